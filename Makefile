@@ -1,0 +1,29 @@
+# make run: build and open the app. make test: build and run every test suite.
+BUILD_DIR ?= build
+JOBS ?= $(shell nproc)
+
+.PHONY: all setup web host run test bench clean
+
+all: host
+
+setup:
+	@bash scripts/setup.sh
+
+web: setup
+	npm run build
+
+host: web
+	cmake -S host -B $(BUILD_DIR) -DCMAKE_BUILD_TYPE=Release >/dev/null
+	cmake --build $(BUILD_DIR) -j $(JOBS)
+
+run: host
+	./$(BUILD_DIR)/corvantis
+
+test: host
+	bash scripts/test-all.sh $(BUILD_DIR)
+
+bench: host
+	bash bench/run.sh $(BUILD_DIR)
+
+clean:
+	rm -rf $(BUILD_DIR) dist
