@@ -1,0 +1,7 @@
+/** The three languages of the interface; Spanish is the default. */
+export type LanguageCode = 'es' | 'en' | 'pt';
+
+export const DEFAULT_LANGUAGE: LanguageCode = 'es';
+
+/** Values that may fill `{name}` placeholders of a text. */
+export type TranslationParams = Record<string, string | number>;
