@@ -1,0 +1,41 @@
+// Host start-up: services, dispatcher, application context, window `main`, event loop.
+#pragma once
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "ipc.h"
+
+namespace corvantis {
+
+// Exit codes of the process.
+inline constexpr int kExitOk = 0;
+inline constexpr int kExitFailure = 101;
+
+// Seams for the test host only; the shipped binary always runs with the defaults and
+// reads no options or environment variables of its own.
+struct HostOptions {
+  // Extra scripts placed in every page at document start, after the host's own scripts.
+  std::vector<std::string> extra_scripts;
+  // Page to load instead of index.html (an address inside the host's origin).
+  std::string start_url;
+  // Receives what page scripts post to window.webkit.messageHandlers.corvantisTest
+  // (the handler exists only when this is set). Called on the window's thread.
+  std::function<void(const std::string& message)> on_test_message;
+  // Called on the window's thread once the window is shown; the argument closes it the
+  // way its close button does.
+  std::function<void(std::function<void()> close_window)> on_window_shown;
+  // Called after the services are registered and before the window is made, so a test
+  // build can swap a service's backend (for example dialogs a test can answer).
+  std::function<void(ServiceRegistry&, HostRuntime&)> customize_services;
+};
+
+// Runs the application and returns the process exit code (0 after the window closes,
+// 101 after a start-up or run failure, with a message on stderr).
+int run_host(const HostOptions& options);
+
+// The shipped entry: run_host with the defaults.
+int start_host();
+
+}  // namespace corvantis
