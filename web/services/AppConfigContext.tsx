@@ -1,0 +1,137 @@
+import { createContext, useCallback, useContext, useEffect, useMemo, useRef, useState, type ReactNode } from 'react';
+import { LS_KEYS } from '../data/storageKeys';
+import { safeGetItem } from '../common/safeStorage';
+import {
+  companyLogoRefusal,
+  companyNameRefusal,
+  parseStoredAppConfig,
+  removeOrphanKeys,
+  saveAppConfig,
+  type AppConfig,
+} from './appConfigRules';
+import { formatCurrency as formatInCurrency, getCurrencyInfo } from './currencies';
+import { plainRecord } from './storedRecord';
+
+export type { AppConfig } from './appConfigRules';
+
+export interface AppConfigContextValue {
+  config: AppConfig;
+  /** Shallow merge. true when the result was stored. */
+  updateConfig: (partial: Partial<AppConfig>) => boolean;
+  /** true when the name was accepted and stored; a refused name changes nothing. */
+  updateCompanyName: (name: string) => boolean;
+  /** null removes the logo. true when accepted and stored; a refused logo changes nothing. */
+  updateCompanyLogo: (logo: string | null) => boolean;
+  updateCurrency: (code: string) => boolean;
+  updateDownloadPath: (path: string) => boolean;
+  formatCurrency: (amount: number) => string;
+  getCurrencySymbol: () => string;
+}
+
+const AppConfigContext = createContext<AppConfigContextValue | null>(null);
+
+function readConfig(): AppConfig {
+  return parseStoredAppConfig(safeGetItem(LS_KEYS.appConfig));
+}
+
+export function AppConfigProvider({ children }: { children: ReactNode }) {
+  const [config, setConfig] = useState<AppConfig>(readConfig);
+  // Setters report whether their value reached storage, so they write at once and
+  // chain on the latest value rather than on the last render.
+  const latest = useRef(config);
+
+  useEffect(() => {
+    saveAppConfig(latest.current);
+    removeOrphanKeys();
+  }, []);
+
+  // A value that cannot be stored still stays in memory for this session.
+  const commit = useCallback((next: AppConfig): boolean => {
+    latest.current = next;
+    setConfig(next);
+    return saveAppConfig(next);
+  }, []);
+
+  const updateConfig = useCallback(
+    (partial: Partial<AppConfig>) => {
+      const fields = plainRecord(partial);
+      if (!fields) return false;
+      return commit({ ...latest.current, ...fields });
+    },
+    [commit],
+  );
+
+  const updateCompanyName = useCallback(
+    (name: string) => {
+      const refusal = companyNameRefusal(name);
+      if (refusal) {
+        console.error(refusal);
+        return false;
+      }
+      return commit({ ...latest.current, companyName: name });
+    },
+    [commit],
+  );
+
+  const updateCompanyLogo = useCallback(
+    (logo: string | null) => {
+      if (logo === null) {
+        const next = { ...latest.current };
+        delete next.companyLogo;
+        return commit(next);
+      }
+      const refusal = companyLogoRefusal(logo);
+      if (refusal) {
+        console.error(refusal);
+        return false;
+      }
+      return commit({ ...latest.current, companyLogo: logo });
+    },
+    [commit],
+  );
+
+  const updateCurrency = useCallback(
+    (code: string) => commit({ ...latest.current, currency: code }),
+    [commit],
+  );
+
+  const updateDownloadPath = useCallback(
+    (path: string) => commit({ ...latest.current, downloadPath: path }),
+    [commit],
+  );
+
+  const currency = config.currency;
+  const formatCurrency = useCallback((amount: number) => formatInCurrency(amount, currency), [currency]);
+  const getCurrencySymbol = useCallback(() => getCurrencyInfo(currency).symbol, [currency]);
+
+  const value = useMemo<AppConfigContextValue>(
+    () => ({
+      config,
+      updateConfig,
+      updateCompanyName,
+      updateCompanyLogo,
+      updateCurrency,
+      updateDownloadPath,
+      formatCurrency,
+      getCurrencySymbol,
+    }),
+    [
+      config,
+      updateConfig,
+      updateCompanyName,
+      updateCompanyLogo,
+      updateCurrency,
+      updateDownloadPath,
+      formatCurrency,
+      getCurrencySymbol,
+    ],
+  );
+
+  return <AppConfigContext.Provider value={value}>{children}</AppConfigContext.Provider>;
+}
+
+export function useAppConfig(): AppConfigContextValue {
+  const value = useContext(AppConfigContext);
+  if (!value) throw new Error('useAppConfig must be used within AppConfigProvider');
+  return value;
+}
