@@ -1,0 +1,120 @@
+import { createContext, useCallback, useContext, useEffect, useMemo, useRef, useState, type ReactNode } from 'react';
+import { CircleAlert, CircleCheckBig, CircleX, X, type LucideIcon } from 'lucide-react';
+import { ownValue } from '../common/ownKey';
+
+export type ToastType = 'success' | 'error' | 'warning' | 'info';
+
+export interface Toast {
+  id: string;
+  message: string;
+  /** Any type other than the first three is shown as information. */
+  type: string;
+}
+
+export interface SimpleToastContextValue {
+  showToast: (message: string, type?: ToastType) => void;
+}
+
+export const TOAST_DURATION_MS = 4000;
+
+interface ToastStyle {
+  box: string;
+  Icon: LucideIcon;
+  icon: string;
+}
+
+const INFO_STYLE: ToastStyle = {
+  box: 'bg-blue-500/20 border-blue-500/30 text-blue-400',
+  Icon: CircleAlert,
+  icon: 'text-blue-400',
+};
+
+const TOAST_STYLES: Readonly<Record<string, ToastStyle>> = {
+  success: { box: 'bg-emerald-500/20 border-emerald-500/30 text-emerald-400', Icon: CircleCheckBig, icon: 'text-emerald-400' },
+  error: { box: 'bg-red-500/20 border-red-500/30 text-red-400', Icon: CircleX, icon: 'text-red-400' },
+  warning: { box: 'bg-amber-500/20 border-amber-500/30 text-amber-400', Icon: CircleAlert, icon: 'text-amber-400' },
+  info: INFO_STYLE,
+};
+
+// The clock alone repeats within a millisecond; the counter keeps every id apart, so
+// closing or expiring one toast never takes another with it.
+let toastSequence = 0;
+function nextToastId(): string {
+  toastSequence += 1;
+  return `${Date.now()}_${toastSequence}`;
+}
+
+const SimpleToastContext = createContext<SimpleToastContextValue | null>(null);
+
+function ToastItem({ toast, onClose }: { toast: Toast; onClose: (id: string) => void }) {
+  const style = ownValue(TOAST_STYLES, toast.type) ?? INFO_STYLE;
+  const { Icon } = style;
+  return (
+    <div
+      role="status"
+      data-toast-type={toast.type}
+      className={`pointer-events-auto flex items-center gap-3 w-full max-w-md px-4 py-3 rounded-xl border backdrop-blur-md shadow-2xl shadow-black/50 transition-[translate,opacity] duration-300 ease-out starting:translate-x-full starting:opacity-0 ${style.box}`}
+    >
+      <Icon className={`w-5 h-5 shrink-0 ${style.icon}`} aria-hidden="true" />
+      <p className="flex-1 text-sm font-medium break-words">{toast.message}</p>
+      <button
+        type="button"
+        onClick={() => onClose(toast.id)}
+        className="shrink-0 p-1 rounded-md opacity-70 hover:opacity-100 hover:bg-white/10 transition"
+      >
+        <X className="w-4 h-4" aria-hidden="true" />
+      </button>
+    </div>
+  );
+}
+
+export function SimpleToastProvider({ children }: { children: ReactNode }) {
+  const [toasts, setToasts] = useState<Toast[]>([]);
+  const timers = useRef(new Set<ReturnType<typeof setTimeout>>());
+
+  useEffect(() => {
+    const pending = timers.current;
+    return () => {
+      pending.forEach(clearTimeout);
+      pending.clear();
+    };
+  }, []);
+
+  const removeToast = useCallback((id: string) => {
+    setToasts((current) => (current.some((toast) => toast.id === id) ? current.filter((toast) => toast.id !== id) : current));
+  }, []);
+
+  const showToast = useCallback(
+    (message: string, type: ToastType = 'success') => {
+      const id = nextToastId();
+      setToasts((current) => [...current, { id, message, type }]);
+      const timer = setTimeout(() => {
+        timers.current.delete(timer);
+        removeToast(id);
+      }, TOAST_DURATION_MS);
+      timers.current.add(timer);
+    },
+    [removeToast],
+  );
+
+  const value = useMemo(() => ({ showToast }), [showToast]);
+
+  return (
+    <SimpleToastContext.Provider value={value}>
+      {children}
+      {toasts.length > 0 && (
+        <div className="fixed bottom-6 right-6 z-[9999] flex flex-col items-end gap-3 pointer-events-none">
+          {toasts.map((toast) => (
+            <ToastItem key={toast.id} toast={toast} onClose={removeToast} />
+          ))}
+        </div>
+      )}
+    </SimpleToastContext.Provider>
+  );
+}
+
+export function useSimpleToast(): SimpleToastContextValue {
+  const value = useContext(SimpleToastContext);
+  if (!value) throw new Error('useSimpleToast must be used within SimpleToastProvider');
+  return value;
+}
