@@ -1,0 +1,109 @@
+// One collection held in component state and kept in its store: loaded once the
+// one-time migration has settled, then rewritten whole 500 ms after the last change.
+
+import { useCallback, useEffect, useRef, useState, type SetStateAction } from 'react';
+import { CONFIG_STORE, type StoreName } from './storageKeys';
+import {
+  getAllRecords,
+  migrateLocalStorageToIndexedDB,
+  registerPendingWrite,
+  replaceStoreRecords,
+} from './db';
+import { orderNewestFirst } from './collectionOrder';
+
+export const SAVE_DELAY_MS = 500;
+
+// loading: nothing is written yet. loaded: every change is persisted.
+// failed: the store was never read, so it is never overwritten during this page load.
+// inert: the config store, which this hook neither reads nor writes.
+type Phase = 'loading' | 'loaded' | 'failed' | 'inert';
+
+function apply<T>(list: T[], action: SetStateAction<T[]>): T[] {
+  return typeof action === 'function' ? (action as (previous: T[]) => T[])(list) : action;
+}
+
+export function useIndexedDBStore<T = unknown>(storeName: StoreName, initial?: T[]) {
+  const [data, setState] = useState<T[]>(() => initial ?? []);
+  const [isLoading, setIsLoading] = useState(true);
+  // Bumped by every successful load so the loaded list is written back even when
+  // edits made during loading leave the same list object in state.
+  const [loadCount, setLoadCount] = useState(0);
+  const phase = useRef<Phase>('loading');
+  const loadError = useRef<unknown>(null);
+  // Changes made while the store was still being read; replayed over the records read.
+  const editsDuringLoad = useRef<Array<SetStateAction<T[]>>>([]);
+
+  const setData = useCallback((action: SetStateAction<T[]>) => {
+    if (phase.current === 'loading') editsDuringLoad.current.push(action);
+    setState(action);
+  }, []);
+
+  useEffect(() => {
+    let mounted = true;
+    editsDuringLoad.current = [];
+    loadError.current = null;
+    if (storeName === CONFIG_STORE) {
+      phase.current = 'inert';
+      setIsLoading(false);
+      return;
+    }
+    phase.current = 'loading';
+    setIsLoading(true);
+
+    void (async () => {
+      await migrateLocalStorageToIndexedDB();
+      try {
+        const records = await getAllRecords<T>(storeName);
+        if (!mounted) return;
+        const edits = editsDuringLoad.current;
+        editsDuringLoad.current = [];
+        phase.current = 'loaded';
+        setState(edits.reduce(apply, orderNewestFirst(records)));
+        setLoadCount((n) => n + 1);
+      } catch (error) {
+        console.error(`Error cargando ${storeName}:`, error);
+        if (!mounted) return;
+        loadError.current = error;
+        phase.current = 'failed';
+      }
+      setIsLoading(false);
+    })();
+
+    return () => {
+      mounted = false;
+    };
+  }, [storeName]);
+
+  useEffect(() => {
+    if (phase.current !== 'loaded' && phase.current !== 'failed') return;
+    const list = data;
+    let pending = true;
+    const write = (): Promise<void> | void => {
+      if (!pending) return;
+      pending = false;
+      window.clearTimeout(timer);
+      unregister();
+      if (phase.current === 'failed') {
+        console.error(
+          `Error guardando ${storeName}:`,
+          new Error('La colección no se pudo cargar; los cambios quedan solo en memoria', {
+            cause: loadError.current,
+          }),
+        );
+        return;
+      }
+      return replaceStoreRecords(storeName, list).catch((error: unknown) => {
+        console.error(`Error guardando ${storeName}:`, error);
+      });
+    };
+    const timer = window.setTimeout(write, SAVE_DELAY_MS);
+    const unregister = registerPendingWrite(write);
+    return () => {
+      pending = false;
+      window.clearTimeout(timer);
+      unregister();
+    };
+  }, [data, storeName, loadCount]);
+
+  return { data, setData, isLoading };
+}
