@@ -1,0 +1,25 @@
+// Where a download started by the page lands: the user's Downloads folder, under the
+// suggested name, never over an existing file. GTK-free.
+#pragma once
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace corvantis {
+
+// The suggested name made safe as a single file name: no folders, no control
+// characters, never empty, "." or "..".
+std::string safe_download_name(std::string_view suggested);
+
+// "name (n).ext" for n ≥ 1, "name" for n = 0; the counter goes before the last extension.
+std::string numbered_name(std::string_view name, unsigned n);
+
+// Creates an empty file for the download in `folder` (created when missing): `name`, or
+// the first free "name (n).ext". Creating it exclusively means two downloads of the same
+// name at once cannot take the same file. nullopt with `error` set on failure.
+std::optional<std::filesystem::path> reserve_download_file(const std::filesystem::path& folder,
+                                                           std::string_view name, std::string* error);
+
+}  // namespace corvantis
