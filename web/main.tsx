@@ -1,17 +1,15 @@
+// First, before any other module runs: switch off console log, info and debug.
+import './shell/pageConsole';
 import { StrictMode } from 'react';
 import { createRoot } from 'react-dom/client';
+import { AppProviders } from './shell/App';
 import './styles/index.css';
 
-function Placeholder() {
-  return (
-    <main className="min-h-screen flex items-center justify-center bg-slate-950 text-slate-100">
-      <h1 className="text-3xl font-semibold" data-testid="product-name">Corvantis</h1>
-    </main>
-  );
-}
+const rootElement = document.getElementById('root');
+if (!rootElement) throw new Error('La página no tiene el elemento #root');
 
-createRoot(document.getElementById('root')!).render(
+createRoot(rootElement).render(
   <StrictMode>
-    <Placeholder />
+    <AppProviders />
   </StrictMode>,
 );

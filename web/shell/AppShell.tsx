@@ -1,0 +1,185 @@
+import { Suspense, useCallback, useEffect, useLayoutEffect, useMemo, useRef, useState } from 'react';
+import { useIndexedDBStore } from '../data/useIndexedDBStore';
+import { migrateLocalStorageToIndexedDB } from '../data/db';
+import { useLanguage } from '../i18n/LanguageContext';
+import { useSimpleToast } from '../services/SimpleToast';
+import { useAppConfig } from '../services/AppConfigContext';
+import type { InventoryItem } from '../inventory/inventoryRecords';
+import type { Client } from '../clients/clientRecords';
+import type { DispatchOrder } from '../orders/orderRecords';
+import { insertOrderIfNew, itemIdsToReserveOnRestore, moveStockForOrder } from '../orders/stockMovement';
+import { asText } from '../common/text';
+import { Sidebar } from './Sidebar';
+import { LoadingFallback } from './LoadingFallback';
+import { renderView, type StoredQuote, type ViewContext } from './viewTable';
+import { computeRentalCount } from './rentalCount';
+import { withRestoredRecord } from './restoreRecord';
+
+/** Window event of the guided tour; its detail's `tab` names the view to show. */
+export const NAVIGATE_EVENT = 'corvantis:navigate';
+
+// Collections backup, import and reset are not wired in yet: until they are, the settings
+// page's calls change nothing.
+const dataOperationNotWired = () => {
+  console.warn('⚠️ Copia, importación y borrado de colecciones aún no disponibles');
+};
+
+// The latest list a collection holds, including inserts made earlier in the same user
+// action that have not been drawn yet.
+function useLatestList<T>(list: T[]) {
+  const ref = useRef(list);
+  useLayoutEffect(() => {
+    ref.current = list;
+  }, [list]);
+  return ref;
+}
+
+export function AppShell() {
+  const { t } = useLanguage();
+  const { showToast } = useSimpleToast();
+  const { config } = useAppConfig();
+
+  const [activeTab, setActiveTabState] = useState('dashboard');
+  const [editingQuote, setEditingQuote] = useState<StoredQuote | null>(null);
+  const [, setOrderModalOpen] = useState(false);
+
+  const inventoryStore = useIndexedDBStore<InventoryItem>('inventory');
+  const clientsStore = useIndexedDBStore<Client>('clients');
+  const ordersStore = useIndexedDBStore<DispatchOrder>('orders');
+  const quotesStore = useIndexedDBStore<StoredQuote>('quotes');
+  const { data: inventory, setData: setInventory } = inventoryStore;
+  const { data: clients, setData: setClients } = clientsStore;
+  const { data: orders, setData: setOrders } = ordersStore;
+  const { data: quotes, setData: setQuotes } = quotesStore;
+
+  const latestInventory = useLatestList(inventory);
+  const latestClients = useLatestList(clients);
+  const latestOrders = useLatestList(orders);
+
+  useEffect(() => {
+    // The store hooks wait for this same shared run before their first read.
+    void migrateLocalStorageToIndexedDB();
+  }, []);
+
+  const rentalCount = useMemo(() => computeRentalCount(orders, clients), [orders, clients]);
+
+  // The sidebar's version: choosing the new-quote entry always opens an empty editor.
+  const chooseTab = useCallback((tab: string) => {
+    if (tab === 'quotes') setEditingQuote(null);
+    setActiveTabState(tab);
+  }, []);
+
+  useEffect(() => {
+    const onNavigate = (event: Event) => {
+      const detail: unknown = (event as CustomEvent).detail;
+      const tab = detail !== null && typeof detail === 'object' ? (detail as { tab?: unknown }).tab : undefined;
+      if (typeof tab === 'string' && tab !== '') setActiveTabState(tab);
+    };
+    window.addEventListener(NAVIGATE_EVENT, onNavigate);
+    return () => window.removeEventListener(NAVIGATE_EVENT, onNavigate);
+  }, []);
+
+  const onConfirmDispatch = useCallback(
+    (order: DispatchOrder, itemIds: string[]) => {
+      setInventory((list) => moveStockForOrder(list, order, itemIds));
+      setOrders((list) => insertOrderIfNew(list, order));
+    },
+    [setInventory, setOrders],
+  );
+
+  const onNavigateToClients = useCallback(() => {
+    setActiveTabState('clients');
+    setOrderModalOpen(false);
+    showToast(`📍 ${t('clients.navigating')}`, 'success');
+  }, [showToast, t]);
+
+  const onEditQuote = useCallback((quote: StoredQuote) => {
+    setEditingQuote(quote);
+    setActiveTabState('quotes');
+  }, []);
+
+  const onCancelEdit = useCallback(() => {
+    setEditingQuote(null);
+    setActiveTabState('quotesList');
+  }, []);
+
+  // A restore is refused (false) while the collection is still being read, and when the
+  // record cannot join it; the record then stays in the record bin.
+  const onRestoreInventory = useCallback(
+    (item: InventoryItem) => {
+      if (inventoryStore.isLoading) return false;
+      const next = withRestoredRecord(latestInventory.current, item);
+      if (!next) return false;
+      latestInventory.current = next;
+      setInventory((list) => withRestoredRecord(list, item) ?? list);
+      return true;
+    },
+    [inventoryStore.isLoading, latestInventory, setInventory],
+  );
+
+  const onRestoreClient = useCallback(
+    (client: Client) => {
+      if (clientsStore.isLoading) return false;
+      const next = withRestoredRecord(latestClients.current, client);
+      if (!next) return false;
+      latestClients.current = next;
+      setClients((list) => withRestoredRecord(list, client) ?? list);
+      return true;
+    },
+    [clientsStore.isLoading, latestClients, setClients],
+  );
+
+  // Deleting an order that held its units gave them back; it takes them out again when
+  // it returns, so its later return does not give them back twice.
+  const onRestoreOrder = useCallback(
+    (order: DispatchOrder) => {
+      if (ordersStore.isLoading || inventoryStore.isLoading) return false;
+      const next = withRestoredRecord(latestOrders.current, order);
+      if (!next) return false;
+      latestOrders.current = next;
+      setOrders((list) => withRestoredRecord(list, order) ?? list);
+      const itemIds = itemIdsToReserveOnRestore(order);
+      if (itemIds.length > 0) setInventory((list) => moveStockForOrder(list, order, itemIds));
+      return true;
+    },
+    [ordersStore.isLoading, inventoryStore.isLoading, latestOrders, setOrders, setInventory],
+  );
+
+  const context: ViewContext = {
+    inventory,
+    setInventory,
+    clients,
+    setClients,
+    orders,
+    setOrders,
+    quotes,
+    setQuotes,
+    rentalCount,
+    editingQuote,
+    currency: asText(config.currency),
+    setActiveTab: setActiveTabState,
+    onConfirmDispatch,
+    onNavigateToClients,
+    onEditQuote,
+    onCancelEdit,
+    onRestoreInventory,
+    onRestoreClient,
+    onRestoreOrder,
+    onExportData: dataOperationNotWired,
+    onImportData: dataOperationNotWired,
+    onResetData: dataOperationNotWired,
+  };
+
+  return (
+    <div className="flex h-screen w-screen flex-col overflow-hidden bg-slate-950 text-slate-100">
+      <div className="flex min-h-0 flex-1">
+        <Sidebar activeTab={activeTab} setActiveTab={chooseTab} />
+        <main className="min-w-0 flex-1 overflow-y-auto bg-slate-950" data-testid="main-area">
+          <Suspense fallback={<LoadingFallback />}>{renderView(activeTab, context)}</Suspense>
+        </main>
+      </div>
+    </div>
+  );
+}
+
+export default AppShell;
