@@ -1134,7 +1134,7 @@ export const pt: TranslationTable = {
     equipment: 'Equipamentos',
     clients: 'Clientes',
     emptyTitle: 'A lixeira está vazia',
-    emptyDesc: 'Os itens que você excluir aparecerão aqui para que possa recuperá-los.',
+    emptyDesc: 'Os itens que você excluir aparecerão aqui para que você possa recuperá-los.',
     noResults: 'Nenhum resultado',
     noResultsDesc: 'Nenhum item corresponde à sua busca ou filtro.',
     emptyModalTitle: 'Esvaziar Lixeira',
