@@ -1,0 +1,366 @@
+#include "fs_service.h"
+
+#include <algorithm>
+#include <cerrno>
+#include <cstring>
+#include <fstream>
+#include <system_error>
+
+#include <dirent.h>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include "fs_args.h"
+#include "ipc_args.h"
+#include "worker_pool.h"
+
+namespace corvantis {
+namespace fs = std::filesystem;
+
+namespace {
+
+std::string errno_text(std::string_view what, const fs::path& path, int err) {
+  return std::string(what) + " " + path.string() + ": " + std::strerror(err);
+}
+
+bool write_all(int fd, const std::uint8_t* data, std::size_t size, int* err) {
+  while (size > 0) {
+    const ssize_t n = ::write(fd, data, size);
+    if (n < 0) {
+      if (errno == EINTR) continue;
+      *err = errno;
+      return false;
+    }
+    data += n;
+    size -= static_cast<std::size_t>(n);
+  }
+  return true;
+}
+
+// The `path` argument of a JSON command, checked against the scope.
+std::optional<fs::path> scoped_path(const FsScope& scope, const Json& args, std::string_view command,
+                                    const Reply& reply) {
+  std::string raw;
+  ArgError error;
+  if (!read_required_text(args, "path", command, &raw, &error)) {
+    reply.reject(error.text);
+    return std::nullopt;
+  }
+  PathCheck check = scope.check(raw);
+  if (!check.allowed) {
+    reply.reject(check.error);
+    return std::nullopt;
+  }
+  return check.resolved;
+}
+
+const Json& options_arg(const Json& args) {
+  static const Json kNull;
+  auto it = args.find("options");
+  return it == args.end() ? kNull : *it;
+}
+
+// Reads a whole regular file, refusing one larger than `limit`.
+std::optional<std::string> read_whole(const fs::path& path, std::uint64_t limit, std::string* error) {
+  const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  if (fd < 0) {
+    *error = errno_text("failed to open", path, errno);
+    return std::nullopt;
+  }
+  struct stat st {};
+  if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+    *error = "failed to read " + path.string() + ": not a regular file";
+    ::close(fd);
+    return std::nullopt;
+  }
+  if (static_cast<std::uint64_t>(st.st_size) > limit) {
+    *error = "failed to read " + path.string() + ": the file is larger than " + std::to_string(limit) + " bytes";
+    ::close(fd);
+    return std::nullopt;
+  }
+  std::string data;
+  char buffer[65536];
+  for (;;) {
+    const ssize_t n = ::read(fd, buffer, sizeof buffer);
+    if (n < 0) {
+      if (errno == EINTR) continue;
+      *error = errno_text("failed to read", path, errno);
+      ::close(fd);
+      return std::nullopt;
+    }
+    if (n == 0) break;
+    if (data.size() + static_cast<std::size_t>(n) > limit) {
+      *error = "failed to read " + path.string() + ": the file is larger than " + std::to_string(limit) + " bytes";
+      ::close(fd);
+      return std::nullopt;
+    }
+    data.append(buffer, static_cast<std::size_t>(n));
+  }
+  ::close(fd);
+  return data;
+}
+
+std::optional<std::uint32_t> rid_of(const Json& value) {
+  if (!value.is_number_unsigned()) return std::nullopt;
+  const auto v = value.get<std::uint64_t>();
+  if (v == 0 || v > 0xFFFFFFFFu) return std::nullopt;
+  return static_cast<std::uint32_t>(v);
+}
+
+}  // namespace
+
+FsService::FsService(std::shared_ptr<FsScope> scope, HostRuntime& runtime)
+    : scope_(std::move(scope)), runtime_(runtime) {}
+
+FsService::~FsService() {
+  for (auto& [rid, resource] : resources_) {
+    if (resource.lines) std::fclose(resource.lines);
+    if (resource.fd >= 0) ::close(resource.fd);
+  }
+}
+
+void FsService::handle(const std::string& command, IpcRequest request, Reply reply) {
+  // Even the scope check touches the disk, so everything happens on a worker.
+  auto shared = std::make_shared<IpcRequest>(std::move(request));
+  const bool posted = runtime_.workers && runtime_.workers->post([this, command, shared, reply] {
+    try {
+      run(command, *shared, reply);
+    } catch (const std::exception& e) {
+      reply.reject(std::string("fs ") + command + " failed: " + e.what());
+    }
+  });
+  if (!posted) reply.reject("fs " + command + " failed: the host is shutting down");
+}
+
+void FsService::run(const std::string& command, const IpcRequest& request, const Reply& reply) {
+  static constexpr std::string_view kCommands[] = {
+      "exists",    "mkdir",          "open",
+      "read_dir",  "read_file",      "read_text_file",
+      "read_text_file_lines",        "read_text_file_lines_next",
+      "write",     "write_file"};
+  if (std::find(std::begin(kCommands), std::end(kCommands), command) == std::end(kCommands)) {
+    return reply.reject(not_found_text("plugin:fs|" + command));
+  }
+  if (command == "write_file") return write_file(request, reply);
+  if (command == "write") return write_to_handle(request, reply);
+
+  const Json& args = request.args;
+  ArgError error;
+  auto known = [&](std::initializer_list<std::string_view> keys) {
+    if (check_known_keys(args, keys, command, {}, &error)) return true;
+    reply.reject(error.text);
+    return false;
+  };
+
+  if (command == "read_text_file_lines_next") {
+    if (known({"rid"})) next_line(args, reply);
+    return;
+  }
+  if (!known({"path", "options"})) return;
+
+  if (command == "open") return open_handle(args, reply);
+
+  if (command == "mkdir") {
+    auto options = parse_mkdir_options(options_arg(args), command, &error);
+    if (!options) return reply.reject(error.text);
+    auto path = scoped_path(*scope_, args, command, reply);
+    if (!path) return;
+    if (options->recursive) {
+      fs::path partial;
+      for (const fs::path& part : *path) {
+        partial /= part;
+        if (::mkdir(partial.c_str(), options->mode) != 0 && errno != EEXIST) {
+          return reply.reject(errno_text("failed to create directory", partial, errno));
+        }
+      }
+      struct stat st {};
+      if (::stat(path->c_str(), &st) != 0 || !S_ISDIR(st.st_mode)) {
+        return reply.reject("failed to create directory " + path->string() + ": not a directory");
+      }
+    } else if (::mkdir(path->c_str(), options->mode) != 0) {
+      return reply.reject(errno_text("failed to create directory", *path, errno));
+    }
+    return reply.resolve(nullptr);
+  }
+
+  if (!parse_no_options(options_arg(args), command, &error)) return reply.reject(error.text);
+  auto path = scoped_path(*scope_, args, command, reply);
+  if (!path) return;
+
+  if (command == "exists") {
+    struct stat st {};
+    return reply.resolve(::stat(path->c_str(), &st) == 0);
+  }
+  if (command == "read_dir") {
+    DIR* dir = ::opendir(path->c_str());
+    if (!dir) return reply.reject(errno_text("failed to read directory", *path, errno));
+    Json entries = Json::array();
+    while (dirent* entry = ::readdir(dir)) {
+      const std::string name = entry->d_name;
+      if (name == "." || name == "..") continue;
+      struct stat st {};
+      const bool linked = ::fstatat(dirfd(dir), entry->d_name, &st, AT_SYMLINK_NOFOLLOW) == 0 && S_ISLNK(st.st_mode);
+      if (linked) ::fstatat(dirfd(dir), entry->d_name, &st, 0);
+      entries.push_back({{"name", name},
+                         {"isDirectory", S_ISDIR(st.st_mode)},
+                         {"isFile", S_ISREG(st.st_mode)},
+                         {"isSymlink", linked}});
+    }
+    ::closedir(dir);
+    return reply.resolve(std::move(entries));
+  }
+  if (command == "read_file" || command == "read_text_file") {
+    std::string failure;
+    auto data = read_whole(*path, kMaxReadBytes, &failure);
+    if (!data) return reply.reject(failure);
+    if (command == "read_text_file") return reply.resolve(std::move(*data));
+    Json bytes = Json::array();
+    for (unsigned char c : *data) bytes.push_back(c);
+    return reply.resolve(std::move(bytes));
+  }
+  if (command == "read_text_file_lines") {
+    std::FILE* file = std::fopen(path->c_str(), "re");
+    if (!file) return reply.reject(errno_text("failed to open", *path, errno));
+    std::string failure;
+    auto rid = add_resource({-1, file}, &failure);
+    if (!rid) return reply.reject(failure);
+    return reply.resolve(*rid);
+  }
+}
+
+void FsService::write_file(const IpcRequest& request, const Reply& reply) {
+  constexpr std::string_view cmd = "write_file";
+  if (!request.has_body) {
+    return reply.reject(invalid_args_text("data", cmd, "the file's bytes must be sent as the request body"));
+  }
+  auto header = request.headers.find("path");
+  if (header == request.headers.end()) {
+    return reply.reject(invalid_args_text("path", cmd, "missing header `path`"));
+  }
+  auto raw = decode_uri_component(header->second);
+  if (!raw || raw->empty()) {
+    return reply.reject(invalid_args_text("path", cmd, "header `path` is not a URI-encoded path"));
+  }
+  Json options_json;
+  if (auto it = request.headers.find("options"); it != request.headers.end() && !it->second.empty()) {
+    options_json = Json::parse(it->second, nullptr, false);
+    if (options_json.is_discarded()) {
+      return reply.reject(invalid_args_text("options", cmd, "header `options` is not JSON"));
+    }
+  }
+  ArgError error;
+  auto options = parse_write_options(options_json, cmd, &error);
+  if (!options) return reply.reject(error.text);
+
+  PathCheck check = scope_->check(*raw);
+  if (!check.allowed) return reply.reject(check.error);
+  const fs::path& path = check.resolved;
+
+  // The resolved path has no links left; O_NOFOLLOW keeps one from being swapped in.
+  int flags = O_WRONLY | O_CLOEXEC | O_NOFOLLOW;
+  if (options->create) flags |= O_CREAT;
+  if (options->create_new) flags |= O_CREAT | O_EXCL;
+  flags |= options->append ? O_APPEND : O_TRUNC;
+  const int fd = ::open(path.c_str(), flags, options->mode);
+  if (fd < 0) return reply.reject(errno_text("failed to open", path, errno));
+  int err = 0;
+  const bool written = write_all(fd, request.body.data(), request.body.size(), &err);
+  if (::close(fd) != 0 && written) err = errno;
+  if (!written || err != 0) return reply.reject(errno_text("failed to write", path, err));
+  reply.resolve(nullptr);
+}
+
+void FsService::open_handle(const Json& args, const Reply& reply) {
+  ArgError error;
+  auto options = parse_open_options(options_arg(args), "open", &error);
+  if (!options) return reply.reject(error.text);
+  auto path = scoped_path(*scope_, args, "open", reply);
+  if (!path) return;
+  int flags = O_CLOEXEC | O_NOFOLLOW;
+  const bool writes = options->write || options->append;
+  flags |= options->read && writes ? O_RDWR : writes ? O_WRONLY : O_RDONLY;
+  if (options->append) flags |= O_APPEND;
+  if (options->truncate) flags |= O_TRUNC;
+  if (options->create) flags |= O_CREAT;
+  if (options->create_new) flags |= O_CREAT | O_EXCL;
+  const int fd = ::open(path->c_str(), flags, options->mode);
+  if (fd < 0) return reply.reject(errno_text("failed to open", *path, errno));
+  std::string failure;
+  auto rid = add_resource({fd, nullptr}, &failure);
+  if (!rid) return reply.reject(failure);
+  reply.resolve(*rid);
+}
+
+void FsService::write_to_handle(const IpcRequest& request, const Reply& reply) {
+  constexpr std::string_view cmd = "write";
+  if (!request.has_body) return reply.reject(invalid_args_text("data", cmd, "the bytes must be sent as the request body"));
+  auto header = request.headers.find("rid");
+  std::optional<std::uint32_t> rid;
+  if (header != request.headers.end()) rid = rid_of(Json::parse(header->second, nullptr, false));
+  if (!rid) return reply.reject(invalid_args_text("rid", cmd, "missing or invalid header `rid`"));
+  int fd = -1;
+  {
+    std::lock_guard lock(resources_mutex_);
+    auto it = resources_.find(*rid);
+    if (it != resources_.end() && it->second.fd >= 0) fd = ::dup(it->second.fd);
+  }
+  if (fd < 0) return reply.reject("resource id " + std::to_string(*rid) + " is invalid");
+  int err = 0;
+  const bool written = write_all(fd, request.body.data(), request.body.size(), &err);
+  ::close(fd);
+  if (!written) return reply.reject(std::string("failed to write: ") + std::strerror(err));
+  reply.resolve(request.body.size());
+}
+
+void FsService::next_line(const Json& args, const Reply& reply) {
+  auto it = args.find("rid");
+  if (it == args.end()) {
+    return reply.reject(invalid_args_text("rid", "read_text_file_lines_next",
+                                          missing_key_cause("read_text_file_lines_next", "rid")));
+  }
+  auto rid = rid_of(*it);
+  if (!rid) {
+    return reply.reject(invalid_args_text("rid", "read_text_file_lines_next", type_error_cause(*it, "a resource id")));
+  }
+  std::string line;
+  bool any = false;
+  {
+    // Held while reading, so a concurrent call on the same reader cannot see it closed.
+    std::lock_guard lock(resources_mutex_);
+    auto found = resources_.find(*rid);
+    if (found == resources_.end() || !found->second.lines) {
+      return reply.reject("resource id " + std::to_string(*rid) + " is invalid");
+    }
+    std::FILE* file = found->second.lines;
+    int c;
+    while ((c = std::fgetc(file)) != EOF) {
+      any = true;
+      if (c == '\n') break;
+      line.push_back(static_cast<char>(c));
+    }
+    if (!any) {  // the end: the reader is done
+      std::fclose(file);
+      resources_.erase(found);
+    }
+  }
+  if (!any) return reply.resolve(nullptr);
+  if (!line.empty() && line.back() == '\r') line.pop_back();
+  reply.resolve(std::move(line));
+}
+
+std::optional<std::uint32_t> FsService::add_resource(Resource resource, std::string* error) {
+  std::lock_guard lock(resources_mutex_);
+  if (resources_.size() >= kMaxResources) {
+    if (resource.lines) std::fclose(resource.lines);
+    if (resource.fd >= 0) ::close(resource.fd);
+    *error = "too many open files: at most " + std::to_string(kMaxResources) + " at once";
+    return std::nullopt;
+  }
+  while (next_rid_ == 0 || resources_.count(next_rid_)) ++next_rid_;
+  const std::uint32_t rid = next_rid_++;
+  resources_[rid] = resource;
+  return rid;
+}
+
+}  // namespace corvantis
