@@ -250,7 +250,7 @@ export const en: TranslationTable = {
     returnAction: 'This action',
     returnAction1: 'Will mark the order as archived',
     returnAction2: 'Will restore the stock in the inventory',
-    returnAction3: 'The equipment will be available again',
+    returnAction3: 'Will make the equipment available again',
     duplicateTitle: 'Duplicate Order',
     duplicateDesc: 'Do you want to duplicate the order',
     duplicateAction: 'This action',

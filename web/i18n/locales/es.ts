@@ -250,7 +250,7 @@ export const es = {
     returnAction: 'Esta acción',
     returnAction1: 'Marcará la orden como archivada',
     returnAction2: 'Restaurará el stock en el inventario',
-    returnAction3: 'Los equipos volverán a estar disponibles',
+    returnAction3: 'Dejará los equipos disponibles nuevamente',
     duplicateTitle: 'Duplicar Orden',
     duplicateDesc: '¿Deseas duplicar la orden',
     duplicateAction: 'Esta acción',

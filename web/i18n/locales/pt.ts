@@ -250,7 +250,7 @@ export const pt: TranslationTable = {
     returnAction: 'Esta ação',
     returnAction1: 'Marcará a ordem como arquivada',
     returnAction2: 'Restaurará o estoque no inventário',
-    returnAction3: 'Os equipamentos voltarão a ficar disponíveis',
+    returnAction3: 'Deixará os equipamentos disponíveis novamente',
     duplicateTitle: 'Duplicar Ordem',
     duplicateDesc: 'Deseja duplicar a ordem',
     duplicateAction: 'Esta ação',
