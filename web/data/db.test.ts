@@ -262,6 +262,37 @@ describe('whole-store rewrite', () => {
     expect(error).toHaveBeenCalledWith('Error guardando inventory:', expect.anything(), bad);
   });
 
+  type Item = { id: string; qty?: number; note?: string };
+  it.each<[string, (list: Item[]) => Item[], Item[]]>([
+    [
+      'a record changed in place since the last rewrite',
+      (list) => {
+        list[1].qty = 5;
+        return list;
+      },
+      [{ id: 'CV-0001', qty: 1 }, { id: 'CV-0002', qty: 5 }, { id: 'CV-0003', qty: 1 }],
+    ],
+    ['a record removed', (list) => [list[0], list[2]], [{ id: 'CV-0001', qty: 1 }, { id: 'CV-0003', qty: 1 }]],
+    [
+      'a member set to undefined',
+      (list) => [{ ...list[0], note: undefined }],
+      [{ id: 'CV-0001', qty: 1, note: undefined }],
+    ],
+    [
+      'two records with one id',
+      (list) => [...list, { id: 'CV-0001', qty: 9 }],
+      [{ id: 'CV-0001', qty: 9 }, { id: 'CV-0002', qty: 1 }, { id: 'CV-0003', qty: 1 }],
+    ],
+  ])('stores exactly the new list after %s', async (_name, change, expected) => {
+    const db = await freshInstall();
+    const list: Item[] = [1, 2, 3].map((n) => ({ id: `CV-000${n}`, qty: 1 }));
+    await db.replaceStoreRecords('inventory', list);
+
+    await db.replaceStoreRecords('inventory', change(list));
+
+    expect(await db.getAllRecords('inventory')).toStrictEqual(expected);
+  });
+
   it('runs rewrites of one store one after another, so the last list wins', async () => {
     const db = await freshInstall();
     const big = Array.from({ length: 300 }, (_, i) => ({ id: `CV-${String(i).padStart(4, '0')}` }));

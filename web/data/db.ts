@@ -12,6 +12,7 @@ import {
   CONFIG_KEYS,
   type StoreName,
 } from './storageKeys';
+import { sameData } from './sameData';
 
 // ---------------------------------------------------------------------------
 // Promise layer over the raw requests and transactions
@@ -237,10 +238,13 @@ export async function setConfigValue(key: string, value: unknown): Promise<void>
 const rewriteQueues = new Map<string, Promise<void>>();
 
 /**
- * Replaces the whole content of a store with `records`, in list order, in one
- * transaction: an interrupted rewrite leaves either the previous content or the new one.
- * Records without a usable `id`, or that cannot be stored, are skipped and logged;
- * the rest is written. Rejects when the rewrite as a whole failed (store unchanged).
+ * Makes a store hold exactly `records` (the last of several with one `id`), in one
+ * read-write transaction: an interrupted rewrite leaves either the previous content or
+ * the new one. Inside it the store is read and only the difference is written (records
+ * gone are deleted, new or changed ones put), since putting every record of a large
+ * collection again costs far more than reading it. Records without a usable `id`, or
+ * that cannot be stored, are skipped and logged; the rest is written.
+ * Rejects when the rewrite as a whole failed (store unchanged).
  */
 export function replaceStoreRecords(storeName: StoreName, records: readonly unknown[]): Promise<void> {
   const previous = rewriteQueues.get(storeName) ?? Promise.resolve();
@@ -258,22 +262,54 @@ export function replaceStoreRecords(storeName: StoreName, records: readonly unkn
 
 async function rewriteNow(storeName: StoreName, records: readonly unknown[]): Promise<void> {
   if (!Array.isArray(records)) throw new TypeError(`La colección ${storeName} no es una lista`);
-  const db = await openAfterMigration();
-  await writeTransaction(db, storeName, (store) => {
-    store.clear();
-    for (const record of records) {
-      if (!hasUsableKey(record)) {
-        console.error(`Error guardando ${storeName}:`, new TypeError('Registro sin id válido; no se guarda'), record);
-        continue;
-      }
-      try {
-        store.put(record);
-      } catch (error) {
-        if (!isRecordError(error)) throw error;
-        console.error(`Error guardando ${storeName}:`, error, record);
-      }
+  const wanted = new Map<unknown, unknown>();
+  for (const record of records) {
+    if (!hasUsableKey(record)) {
+      console.error(`Error guardando ${storeName}:`, new TypeError('Registro sin id válido; no se guarda'), record);
+      continue;
     }
+    wanted.set((record as { id: unknown }).id, record);
+  }
+
+  const db = await openAfterMigration();
+  await new Promise<void>((resolve, reject) => {
+    const tx = db.transaction(storeName, 'readwrite');
+    let failure: unknown = null;
+    tx.oncomplete = () => resolve();
+    tx.onabort = () => reject(failure ?? tx.error ?? new DOMException('Transacción abortada', 'AbortError'));
+    const store = tx.objectStore(storeName);
+    const read = store.getAll();
+    read.onsuccess = () => {
+      try {
+        writeDifference(storeName, store, read.result as Array<{ id: unknown }>, wanted);
+      } catch (error) {
+        failure = error;
+        tx.abort();
+      }
+    };
   });
+}
+
+function writeDifference(
+  storeName: StoreName,
+  store: IDBObjectStore,
+  stored: ReadonlyArray<{ id: unknown }>,
+  wanted: ReadonlyMap<unknown, unknown>,
+): void {
+  const storedById = new Map<unknown, unknown>();
+  for (const record of stored) storedById.set(record.id, record);
+  for (const id of storedById.keys()) {
+    if (!wanted.has(id)) store.delete(id as IDBValidKey);
+  }
+  for (const [id, record] of wanted) {
+    if (storedById.has(id) && sameData(storedById.get(id), record)) continue;
+    try {
+      store.put(record);
+    } catch (error) {
+      if (!isRecordError(error)) throw error;
+      console.error(`Error guardando ${storeName}:`, error, record);
+    }
+  }
 }
 
 // ---------------------------------------------------------------------------

@@ -65,7 +65,8 @@ describe('useIndexedDBStore', () => {
   it('writes one rewrite with the last list of a burst of edits; a repeated id keeps the later record', async () => {
     await db.replaceStoreRecords('inventory', [{ id: 'CV-0001', name: 'old' }]);
     const { result } = await mountLoaded();
-    const clear = vi.spyOn(IDBObjectStore.prototype, 'clear');
+    const transaction = vi.spyOn(IDBDatabase.prototype, 'transaction');
+    const rewrites = () => transaction.mock.calls.filter(([, mode]) => mode === 'readwrite').length;
 
     act(() => result.current.setData([{ id: 'CV-0001', name: 'first' }]));
     await act(() => vi.advanceTimersByTimeAsync(200));
@@ -75,11 +76,11 @@ describe('useIndexedDBStore', () => {
       result.current.setData((list) => [...list, { id: 'CV-0001', name: 'third' }]),
     );
     await act(() => vi.advanceTimersByTimeAsync(499));
-    expect(clear).not.toHaveBeenCalled();
+    expect(rewrites()).toBe(0);
 
     await act(() => vi.advanceTimersByTimeAsync(1));
     await act(() => db.flushPendingWrites());
-    expect(clear).toHaveBeenCalledTimes(1);
+    expect(rewrites()).toBe(1);
     expect(await stored()).toEqual([
       { id: 'CV-0001', name: 'third' },
       { id: 'CV-0002', name: 'second' },

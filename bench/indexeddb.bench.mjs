@@ -1,0 +1,200 @@
+// Rewrite and load of a 10,000-item inventory store in headless Chromium, through the
+// page's own storage module built for the browser.
+// Run: node bench/indexeddb.bench.mjs [--runs N] [--items N]
+// Goals: a rewrite under 300 ms, a load under 200 ms.
+
+import { createServer } from 'node:http';
+import { mkdtemp, readFile, rm } from 'node:fs/promises';
+import { tmpdir } from 'node:os';
+import { extname, join, normalize } from 'node:path';
+import { fileURLToPath } from 'node:url';
+import { build } from 'vite';
+import { chromium } from 'playwright-core';
+
+const ROOT = fileURLToPath(new URL('..', import.meta.url));
+const args = process.argv.slice(2);
+const option = (name, fallback) => {
+  const at = args.indexOf(name);
+  return at >= 0 ? Number(args[at + 1]) : fallback;
+};
+const RUNS = option('--runs', 7);
+const ITEMS = option('--items', 10_000);
+const GOALS = { rewrite: 300, load: 200, startLoad: 200 };
+
+const PAGE = `<!doctype html><html><head><meta charset="utf-8"><title>bench</title></head><body></body></html>`;
+
+async function bundle(outDir) {
+  await build({
+    configFile: false,
+    root: ROOT,
+    logLevel: 'error',
+    build: {
+      outDir,
+      emptyOutDir: true,
+      target: 'es2022',
+      minify: true,
+      lib: {
+        entry: {
+          db: join(ROOT, 'web/data/db.ts'),
+          collectionOrder: join(ROOT, 'web/data/collectionOrder.ts'),
+        },
+        formats: ['es'],
+      },
+    },
+  });
+}
+
+async function serve(dir) {
+  const server = createServer(async (req, res) => {
+    const path = decodeURIComponent((req.url ?? '/').split('?')[0]);
+    if (path === '/' || path === '/bench.html') {
+      res.writeHead(200, { 'Content-Type': 'text/html; charset=utf-8' }).end(PAGE);
+      return;
+    }
+    const file = normalize(join(dir, path));
+    if (!file.startsWith(dir) || extname(file) !== '.js') {
+      res.writeHead(404).end();
+      return;
+    }
+    try {
+      res.writeHead(200, { 'Content-Type': 'text/javascript; charset=utf-8' }).end(await readFile(file));
+    } catch {
+      res.writeHead(404).end();
+    }
+  });
+  await new Promise((resolve) => server.listen(0, '127.0.0.1', resolve));
+  return { server, url: `http://127.0.0.1:${server.address().port}` };
+}
+
+// Runs inside the page.
+async function rewriteAndLoad({ items, runs }) {
+  const db = await import('/db.js');
+  const { orderNewestFirst } = await import('/collectionOrder.js');
+  const categories = ['Audio', 'Luces', 'Video', 'Energía', 'Trussing', 'Backline'];
+  const statuses = ['Disponible', 'En Evento', 'En Renta', 'Mantenimiento'];
+  const base = Date.UTC(2024, 0, 1);
+  const records = Array.from({ length: items }, (_, i) => {
+    const stamp = new Date(base + i * 60_000).toISOString();
+    return {
+      id: `CV-${String(i).padStart(5, '0')}`,
+      category: categories[i % categories.length],
+      subCategory: 'Micrófonos',
+      brand: `Marca ${i % 40}`,
+      model: `Modelo ${i} de referencia`,
+      serialNumber: `SN-${(i * 7919).toString(36).toUpperCase()}`,
+      quantity: 1 + (i % 12),
+      available: 1 + (i % 12),
+      reserved: 0,
+      status: statuses[i % statuses.length],
+      condition: 'Excelente',
+      location: 'Bodega Principal',
+      notes: i % 5 === 0 ? 'Cable XLR 3 pines, 10 m; revisar conectores antes del evento.' : '',
+      createdAt: stamp,
+      updatedAt: stamp,
+    };
+  });
+  // Shuffled like a collection after edits, so the load has real ordering work to do.
+  records.reverse();
+
+  await db.migrateLocalStorageToIndexedDB();
+  await db.replaceStoreRecords('inventory', records);
+  const timed = async (fn) => {
+    const t = performance.now();
+    await fn();
+    return performance.now() - t;
+  };
+  const rewrite = [];
+  const unchanged = [];
+  const replaceAll = [];
+  const load = [];
+  let list = records;
+  for (let run = 0; run <= runs; run++) {
+    // One edit, as the screens make it: a new object for the changed record.
+    const at = (run * 997) % items;
+    list = list.map((item, i) => (i === at ? { ...item, available: item.available - 1, updatedAt: new Date().toISOString() } : item));
+    const rewriteMs = await timed(() => db.replaceStoreRecords('inventory', list));
+    const unchangedMs = await timed(() => db.replaceStoreRecords('inventory', list));
+    // Every record different, as after an import of a whole inventory.
+    list = list.map((item) => ({ ...item, notes: `${item.notes} ·${run}` }));
+    const replaceAllMs = await timed(() => db.replaceStoreRecords('inventory', list));
+    let loaded;
+    const loadMs = await timed(async () => {
+      loaded = orderNewestFirst(await db.getAllRecords('inventory'));
+    });
+    if (loaded.length !== items) throw new Error(`loaded ${loaded.length} of ${items}`);
+    if (run > 0) {
+      // The first round warms up the connection and the code.
+      rewrite.push(rewriteMs);
+      unchanged.push(unchangedMs);
+      replaceAll.push(replaceAllMs);
+      load.push(loadMs);
+    }
+  }
+  return { rewrite, unchanged, replaceAll, load };
+}
+
+// Runs inside a freshly loaded page: what the main screen pays at start-up.
+async function firstLoad() {
+  const t = performance.now();
+  const db = await import('/db.js');
+  const { orderNewestFirst } = await import('/collectionOrder.js');
+  const list = orderNewestFirst(await db.getAllRecords('inventory'));
+  return { ms: performance.now() - t, count: list.length };
+}
+
+function summary(values) {
+  const sorted = [...values].sort((a, b) => a - b);
+  const median = sorted[Math.floor(sorted.length / 2)];
+  return { median, min: sorted[0], max: sorted[sorted.length - 1] };
+}
+
+async function main() {
+  const work = await mkdtemp(join(tmpdir(), 'corvantis-bench-'));
+  const outDir = join(work, 'bundle');
+  await bundle(outDir);
+  const { server, url } = await serve(outDir);
+  // A persistent profile keeps IndexedDB on disk, as in the desktop app.
+  const context = await chromium.launchPersistentContext(join(work, 'profile'), {
+    executablePath: '/usr/bin/chromium',
+    headless: true,
+    args: ['--no-sandbox', '--disable-gpu', '--no-first-run', '--disable-background-networking', '--disable-component-update', '--disable-sync'],
+  });
+  try {
+    const page = context.pages()[0] ?? (await context.newPage());
+    await page.goto(`${url}/bench.html`);
+    const { rewrite, unchanged, replaceAll, load } = await page.evaluate(rewriteAndLoad, { items: ITEMS, runs: RUNS });
+
+    const startLoads = [];
+    for (let run = 0; run < RUNS; run++) {
+      await page.reload();
+      const { ms, count } = await page.evaluate(firstLoad);
+      if (count !== ITEMS) throw new Error(`start-up load read ${count} of ${ITEMS}`);
+      startLoads.push(ms);
+    }
+
+    const version = context.browser()?.version() ?? (await page.evaluate(() => navigator.userAgent));
+    const rows = [
+      ['rewrite after one edit', summary(rewrite), GOALS.rewrite],
+      ['rewrite of an unchanged list (the write after each load)', summary(unchanged), GOALS.rewrite],
+      ['rewrite with every record changed (whole-inventory import)', summary(replaceAll), GOALS.rewrite],
+      ['load (getAll + newest-first order)', summary(load), GOALS.load],
+      ['load after page reload (open + migration check + getAll + order)', summary(startLoads), GOALS.startLoad],
+    ];
+    console.log(`IndexedDB store of ${ITEMS} inventory records, Chromium ${version}, ${RUNS} runs each (ms)`);
+    for (const [name, s, goal] of rows) {
+      const verdict = s.median < goal ? 'within goal' : 'OVER GOAL';
+      console.log(
+        `  ${name.padEnd(66)} median ${s.median.toFixed(1).padStart(7)}  min ${s.min.toFixed(1).padStart(7)}  max ${s.max.toFixed(1).padStart(7)}  goal < ${goal}  ${verdict}`,
+      );
+    }
+  } finally {
+    await context.close();
+    server.close();
+    await rm(work, { recursive: true, force: true });
+  }
+}
+
+main().catch((error) => {
+  console.error(error);
+  process.exit(1);
+});
