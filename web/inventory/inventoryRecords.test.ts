@@ -1,4 +1,4 @@
-import { lookupText, type TableSet } from '../i18n/translate';
+import { translate } from '../i18n/translate';
 import {
   allocateInventoryId,
   allocateInventoryIds,
@@ -17,50 +17,7 @@ import {
   type InventoryItemValues,
 } from './inventoryRecords';
 
-// The entries the label cases read, as the interface's tables hold them.
-const TABLES: TableSet = {
-  es: {
-    categories: { Lighting: 'Iluminación', Luces: 'Luces', Energy: 'Energía', Todas: 'Todas', Video: 'Video' },
-    subCategories: {
-      Todas: 'Todas',
-      Stands: 'Pedestales',
-      'Energía & Potencia': 'Energía & Potencia',
-      'Screens & LED': 'Pantallas & LED',
-    },
-    equipmentModal: {
-      statuses: { available: 'Disponible', reserved: 'Reservado', rented: 'En Renta' },
-      conditions: { regular: 'Regular / Wear', excellent: 'Excelente / Nuevo' },
-    },
-  },
-  en: {
-    categories: { Lighting: 'Lighting', Luces: 'Lights', Energy: 'Energy', Todas: 'All', Video: 'Video' },
-    subCategories: {
-      Todas: 'All',
-      Stands: 'Stands',
-      'Energía & Potencia': 'Power & Energy',
-      'Screens & LED': 'Screens & LED',
-    },
-    equipmentModal: {
-      statuses: { available: 'Available', reserved: 'Reserved', rented: 'Rented' },
-      conditions: { regular: 'Regular / Wear', excellent: 'Excellent / New' },
-    },
-  },
-  pt: {
-    categories: { Lighting: 'Iluminação', Luces: 'Luzes', Energy: 'Energia', Todas: 'Todas', Video: 'Vídeo' },
-    subCategories: {
-      Todas: 'Todas',
-      Stands: 'Pedestais',
-      'Energía & Potencia': 'Energia & Potência',
-      'Screens & LED': 'Telas & LED',
-    },
-    equipmentModal: {
-      statuses: { available: 'Disponível', reserved: 'Reservado', rented: 'Alugado' },
-      conditions: { regular: 'Regular / Desgaste', excellent: 'Excelente / Novo' },
-    },
-  },
-};
-
-const tFor = (language: string) => (key: string) => lookupText(TABLES, language, key);
+const tFor = (language: string) => (key: string) => translate(language, key);
 
 describe('label functions', () => {
   it.each([
