@@ -1,10 +1,13 @@
-// Rewrite and load of a 10,000-item inventory store in headless Chromium, through the
-// page's own storage module built for the browser.
-// Run: node bench/indexeddb.bench.mjs [--runs N] [--items N]
+// Rewrite and load of a 10,000-item inventory store through the page's own storage
+// module built for the browser, in headless Chromium and, when WebKitGTK development
+// files and Xvfb are present, in a WebKitGTK view with disk-backed storage.
+// Run: node bench/indexeddb.bench.mjs [--runs N] [--items N] [--chromium-only]
 // Goals: a rewrite under 300 ms, a load under 200 ms.
 
 import { createServer } from 'node:http';
+import { execFile } from 'node:child_process';
 import { mkdtemp, readFile, rm } from 'node:fs/promises';
+import { promisify } from 'node:util';
 import { tmpdir } from 'node:os';
 import { extname, join, normalize } from 'node:path';
 import { fileURLToPath } from 'node:url';
@@ -19,7 +22,9 @@ const option = (name, fallback) => {
 };
 const RUNS = option('--runs', 7);
 const ITEMS = option('--items', 10_000);
+const CHROMIUM_ONLY = args.includes('--chromium-only');
 const GOALS = { rewrite: 300, load: 200, startLoad: 200 };
+const run = promisify(execFile);
 
 const PAGE = `<!doctype html><html><head><meta charset="utf-8"><title>bench</title></head><body></body></html>`;
 
@@ -44,11 +49,45 @@ async function bundle(outDir) {
   });
 }
 
+function webkitPage() {
+  return `<!doctype html><html><head><meta charset="utf-8"><title>bench</title></head><body><script type="module">
+${rewriteAndLoad.toString()}
+${firstLoad.toString()}
+const params = new URLSearchParams(location.search);
+const n = Number(params.get('n') ?? 0);
+const post = (body) => fetch('/result', { method: 'POST', body: JSON.stringify(body) });
+try {
+  if (params.get('phase') === 'main') {
+    await post({ phase: 'main', ...(await rewriteAndLoad({ items: ${ITEMS}, runs: ${RUNS} })) });
+    location.replace('?phase=reload&n=1');
+  } else {
+    await post({ phase: 'reload', ...(await firstLoad()) });
+    if (n < ${RUNS}) location.replace('?phase=reload&n=' + (n + 1));
+    else document.title = 'done';
+  }
+} catch (error) {
+  document.title = 'failed: ' + error;
+}
+</script></body></html>`;
+}
+
 async function serve(dir) {
+  const posted = [];
   const server = createServer(async (req, res) => {
     const path = decodeURIComponent((req.url ?? '/').split('?')[0]);
     if (path === '/' || path === '/bench.html') {
       res.writeHead(200, { 'Content-Type': 'text/html; charset=utf-8' }).end(PAGE);
+      return;
+    }
+    if (path === '/webkit.html') {
+      res.writeHead(200, { 'Content-Type': 'text/html; charset=utf-8' }).end(webkitPage());
+      return;
+    }
+    if (path === '/result' && req.method === 'POST') {
+      let body = '';
+      for await (const chunk of req) body += chunk;
+      posted.push(JSON.parse(body));
+      res.writeHead(204).end();
       return;
     }
     const file = normalize(join(dir, path));
@@ -63,7 +102,7 @@ async function serve(dir) {
     }
   });
   await new Promise((resolve) => server.listen(0, '127.0.0.1', resolve));
-  return { server, url: `http://127.0.0.1:${server.address().port}` };
+  return { server, posted, url: `http://127.0.0.1:${server.address().port}` };
 }
 
 // Runs inside the page.
@@ -148,13 +187,9 @@ function summary(values) {
   return { median, min: sorted[0], max: sorted[sorted.length - 1] };
 }
 
-async function main() {
-  const work = await mkdtemp(join(tmpdir(), 'corvantis-bench-'));
-  const outDir = join(work, 'bundle');
-  await bundle(outDir);
-  const { server, url } = await serve(outDir);
+async function inChromium(url, profile) {
   // A persistent profile keeps IndexedDB on disk, as in the desktop app.
-  const context = await chromium.launchPersistentContext(join(work, 'profile'), {
+  const context = await chromium.launchPersistentContext(profile, {
     executablePath: '/usr/bin/chromium',
     headless: true,
     args: ['--no-sandbox', '--disable-gpu', '--no-first-run', '--disable-background-networking', '--disable-component-update', '--disable-sync'],
@@ -162,33 +197,77 @@ async function main() {
   try {
     const page = context.pages()[0] ?? (await context.newPage());
     await page.goto(`${url}/bench.html`);
-    const { rewrite, unchanged, replaceAll, load } = await page.evaluate(rewriteAndLoad, { items: ITEMS, runs: RUNS });
-
+    const result = await page.evaluate(rewriteAndLoad, { items: ITEMS, runs: RUNS });
     const startLoads = [];
-    for (let run = 0; run < RUNS; run++) {
+    for (let n = 0; n < RUNS; n++) {
       await page.reload();
       const { ms, count } = await page.evaluate(firstLoad);
       if (count !== ITEMS) throw new Error(`start-up load read ${count} of ${ITEMS}`);
       startLoads.push(ms);
     }
-
-    const version = context.browser()?.version() ?? (await page.evaluate(() => navigator.userAgent));
-    const rows = [
-      ['rewrite after one edit', summary(rewrite), GOALS.rewrite],
-      ['rewrite of an unchanged list (the write after each load)', summary(unchanged), GOALS.rewrite],
-      ['rewrite with every record changed (whole-inventory import)', summary(replaceAll), GOALS.rewrite],
-      ['load (getAll + newest-first order)', summary(load), GOALS.load],
-      ['load after page reload (open + migration check + getAll + order)', summary(startLoads), GOALS.startLoad],
-    ];
-    console.log(`IndexedDB store of ${ITEMS} inventory records, Chromium ${version}, ${RUNS} runs each (ms)`);
-    for (const [name, s, goal] of rows) {
-      const verdict = s.median < goal ? 'within goal' : 'OVER GOAL';
-      console.log(
-        `  ${name.padEnd(66)} median ${s.median.toFixed(1).padStart(7)}  min ${s.min.toFixed(1).padStart(7)}  max ${s.max.toFixed(1).padStart(7)}  goal < ${goal}  ${verdict}`,
-      );
-    }
+    const version = await page.evaluate(() => navigator.userAgent.match(/Chrome\/([\d.]+)/)?.[1] ?? '?');
+    return { ...result, startLoads, engine: `Chromium ${version} (headless)` };
   } finally {
     await context.close();
+  }
+}
+
+async function webkitAvailable() {
+  try {
+    await run('pkg-config', ['--exists', 'webkit2gtk-4.1']);
+    await run('which', ['xvfb-run', 'cc']);
+    return true;
+  } catch {
+    return false;
+  }
+}
+
+async function inWebKit(url, work, posted) {
+  const runner = join(work, 'webkit-runner');
+  const flags = (await run('pkg-config', ['--cflags', '--libs', 'webkit2gtk-4.1'])).stdout.trim().split(/\s+/);
+  await run('cc', ['-O2', '-o', runner, join(ROOT, 'bench/webkit-runner.c'), ...flags]);
+  const version = (await run('pkg-config', ['--modversion', 'webkit2gtk-4.1'])).stdout.trim();
+  posted.length = 0;
+  await run('xvfb-run', ['-a', runner, `${url}/webkit.html?phase=main`, join(work, 'webkit-data'), '600'], {
+    env: { ...process.env, WEBKIT_DISABLE_COMPOSITING_MODE: '1' },
+    timeout: 660_000,
+  });
+  const main = posted.find((r) => r.phase === 'main');
+  const reloads = posted.filter((r) => r.phase === 'reload');
+  if (!main || reloads.length !== RUNS || reloads.some((r) => r.count !== ITEMS)) {
+    throw new Error('WebKitGTK run returned incomplete results');
+  }
+  return { ...main, startLoads: reloads.map((r) => r.ms), engine: `WebKitGTK ${version} (Xvfb)` };
+}
+
+function report(r) {
+  const rows = [
+    ['rewrite after one edit', summary(r.rewrite), GOALS.rewrite],
+    ['rewrite of an unchanged list (the write after each load)', summary(r.unchanged), GOALS.rewrite],
+    ['rewrite with every record changed (whole-inventory import)', summary(r.replaceAll), GOALS.rewrite],
+    ['load (getAll + newest-first order)', summary(r.load), GOALS.load],
+    ['load after page reload (open + migration check + getAll + order)', summary(r.startLoads), GOALS.startLoad],
+  ];
+  console.log(`IndexedDB store of ${ITEMS} inventory records, ${r.engine}, ${RUNS} runs each (ms)`);
+  for (const [name, s, goal] of rows) {
+    const verdict = s.median < goal ? 'within goal' : 'OVER GOAL';
+    console.log(
+      `  ${name.padEnd(66)} median ${s.median.toFixed(1).padStart(7)}  min ${s.min.toFixed(1).padStart(7)}  max ${s.max.toFixed(1).padStart(7)}  goal < ${goal}  ${verdict}`,
+    );
+  }
+}
+
+async function main() {
+  const work = await mkdtemp(join(tmpdir(), 'corvantis-bench-'));
+  const outDir = join(work, 'bundle');
+  await bundle(outDir);
+  const { server, posted, url } = await serve(outDir);
+  try {
+    report(await inChromium(url, join(work, 'profile')));
+    if (CHROMIUM_ONLY) return;
+    if (await webkitAvailable()) report(await inWebKit(url, work, posted));
+    else console.log('WebKitGTK run skipped: webkit2gtk-4.1 development files, cc or xvfb-run missing');
+  } finally {
     server.close();
     await rm(work, { recursive: true, force: true });
   }

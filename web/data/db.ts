@@ -323,9 +323,13 @@ let flushListenersInstalled = false;
 function installFlushListeners(): void {
   if (flushListenersInstalled || typeof window === 'undefined') return;
   flushListenersInstalled = true;
-  window.addEventListener('pagehide', () => {
-    void flushPendingWrites();
-  });
+  // pagehide and a hidden page cover reloads and closing in browsers; beforeunload also
+  // runs when an embedding view is asked to close.
+  for (const event of ['pagehide', 'beforeunload']) {
+    window.addEventListener(event, () => {
+      void flushPendingWrites();
+    });
+  }
   document.addEventListener('visibilitychange', () => {
     if (document.visibilityState === 'hidden') void flushPendingWrites();
   });

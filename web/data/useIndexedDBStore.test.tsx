@@ -157,6 +157,7 @@ describe('useIndexedDBStore', () => {
     ['flushPendingWrites()', () => void db.flushPendingWrites()],
     ['the page being hidden', hide],
     ['pagehide', () => window.dispatchEvent(new Event('pagehide'))],
+    ['beforeunload', () => window.dispatchEvent(new Event('beforeunload'))],
   ])('writes a pending change at once on %s', async (_name, trigger) => {
     const { result } = await mountLoaded();
     act(() => result.current.setData([{ id: 'CV-0042' }]));
