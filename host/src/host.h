@@ -26,6 +26,8 @@ struct HostOptions {
   // Called on the window's thread once the window is shown; the argument closes it the
   // way its close button does.
   std::function<void(std::function<void()> close_window)> on_window_shown;
+  // Consulted for commands the host's dispatcher does not know.
+  HostCommandHandler extra_host_commands;
   // Called after the services are registered and before the window is made, so a test
   // build can swap a service's backend (for example dialogs a test can answer).
   std::function<void(ServiceRegistry&, HostRuntime&)> customize_services;

@@ -21,7 +21,8 @@
 
 #include <nlohmann/json.hpp>
 
-struct _GtkWindow;  // GTK's GtkWindow, kept opaque here.
+struct _GtkWindow;      // GTK's GtkWindow, kept opaque here.
+struct _WebKitWebView;  // WebKitGTK's WebKitWebView, kept opaque here.
 
 namespace corvantis {
 
@@ -90,6 +91,9 @@ class Service {
   // part after "|". Must answer `reply` exactly once (directly or later from any thread);
   // long or blocking work goes to HostRuntime::workers, never onto the window's thread.
   virtual void handle(const std::string& command, IpcRequest request, Reply reply) = 0;
+  // Called on the window's thread once the webview of the window `main` exists, before the
+  // page loads: the place to connect webview or web-context signals (downloads, printing).
+  virtual void webview_ready(_WebKitWebView* /*view*/) {}
 };
 
 // Registered services in registration order (the host registers opener, dialog, fs, shell,

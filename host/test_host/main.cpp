@@ -1,0 +1,97 @@
+// Test build of the host: the real window and page, plus a channel for test scripts.
+//
+//   corvantis-test-host [--script FILE]... [--url URL]
+//
+// The test-only command `test_echo` answers with what reached the host: args, headers and
+// the body bytes. Each --script file is placed in every page at document start (after the host's own
+// scripts). Page scripts get window.__testHost with report(value) and close(). stdout:
+//   @@shown                 the window is on screen
+//   @@message <json>        one report(value)
+// close(), SIGTERM and SIGINT close the window as its close button does; the exit code is
+// the host's own (0 after the window closed).
+#include <fstream>
+#include <iostream>
+#include <sstream>
+#include <string>
+
+#include <glib-unix.h>
+#include <glib.h>
+#include <nlohmann/json.hpp>
+
+#include "../src/host.h"
+
+namespace {
+
+constexpr const char* kTestApi = R"JS((function () {
+  var channel = window.webkit.messageHandlers.corvantisTest;
+  var post = channel.postMessage.bind(channel);
+  Object.defineProperty(window, '__testHost', {
+    value: Object.freeze({
+      report: function (value) { post(JSON.stringify({ type: 'report', value: value === undefined ? null : value })); },
+      close: function () { post(JSON.stringify({ type: 'close' })); },
+    }),
+  });
+})();
+)JS";
+
+std::function<void()> g_close_window;
+
+gboolean on_signal(gpointer) {
+  if (g_close_window) g_close_window();
+  return G_SOURCE_CONTINUE;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  corvantis::HostOptions options;
+  options.extra_scripts.push_back(kTestApi);
+  for (int i = 1; i < argc; ++i) {
+    std::string arg = argv[i];
+    if (arg == "--script" && i + 1 < argc) {
+      std::ifstream in(argv[++i], std::ios::binary);
+      if (!in) {
+        std::cerr << "corvantis-test-host: cannot read " << argv[i] << '\n';
+        return 2;
+      }
+      std::ostringstream text;
+      text << in.rdbuf();
+      options.extra_scripts.push_back(text.str());
+    } else if (arg == "--url" && i + 1 < argc) {
+      options.start_url = argv[++i];
+    } else {
+      std::cerr << "usage: corvantis-test-host [--script FILE]... [--url URL]\n";
+      return 2;
+    }
+  }
+
+  options.extra_host_commands = [](const corvantis::IpcRequest& request, const corvantis::Reply& reply) {
+    if (request.command != "test_echo") return false;
+    reply.resolve({{"args", request.args},
+                   {"headers", request.headers},
+                   {"hasBody", request.has_body},
+                   {"body", request.body},
+                   {"origin", request.origin},
+                   {"local", request.local},
+                   {"window", request.window_label}});
+    return true;
+  };
+  options.on_test_message = [](const std::string& text) {
+    auto message = nlohmann::json::parse(text, nullptr, false);
+    if (message.is_object() && message.value("type", "") == "close") {
+      if (g_close_window) g_close_window();
+      return;
+    }
+    const auto value = message.is_object() && message.contains("value") ? message["value"] : message;
+    std::cout << "@@message " << value.dump(-1, ' ', true, nlohmann::json::error_handler_t::replace) << std::endl;
+  };
+  options.on_window_shown = [](std::function<void()> close) {
+    g_close_window = std::move(close);
+    std::cout << "@@shown" << std::endl;
+  };
+  g_unix_signal_add(SIGTERM, on_signal, nullptr);
+  g_unix_signal_add(SIGINT, on_signal, nullptr);
+  int code = corvantis::run_host(options);
+  g_close_window = nullptr;
+  return code;
+}
