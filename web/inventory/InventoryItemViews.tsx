@@ -1,0 +1,287 @@
+import { memo, useEffect, useRef, useState } from 'react';
+import { Pencil, Trash2 } from 'lucide-react';
+import { asNumber, fieldText } from '../common/text';
+import { availableUnits } from './inventoryFilters';
+import {
+  getCategoryLabel,
+  getConditionLabel,
+  getStatusKey,
+  getStatusLabel,
+  getSubCategoryLabel,
+  type InventoryItem,
+  type Translate,
+} from './inventoryRecords';
+
+// The listed items as table rows or cards. Rows are drawn a slice at a time as the user
+// scrolls towards the end, so a large inventory neither slows the first showing nor each
+// keystroke of the search.
+
+export const RENDER_CHUNK = 100;
+
+const STATUS_BADGE: Readonly<Record<string, string>> = {
+  available: 'bg-emerald-500/20 text-emerald-300 border-emerald-500/30',
+  event: 'bg-blue-500/20 text-blue-300 border-blue-500/30',
+  rented: 'bg-blue-500/20 text-blue-300 border-blue-500/30',
+  maintenance: 'bg-amber-500/20 text-amber-300 border-amber-500/30',
+  reserved: 'bg-purple-500/20 text-purple-300 border-purple-500/30',
+};
+const OTHER_STATUS_BADGE = 'bg-slate-500/20 text-slate-300 border-slate-500/30';
+
+export function StatusBadge({ status, t }: { status: unknown; t: Translate }) {
+  const key = getStatusKey(status);
+  const colours = (key !== undefined && STATUS_BADGE[key]) || OTHER_STATUS_BADGE;
+  return (
+    <span data-testid="status-badge" className={`inline-block rounded-full border px-2.5 py-0.5 text-xs font-medium ${colours}`}>
+      {getStatusLabel(status, t)}
+    </span>
+  );
+}
+
+export function reservedUnits(item: unknown): number {
+  if (item === null || typeof item !== 'object') return 0;
+  return asNumber((item as { reserved?: unknown }).reserved, 0);
+}
+
+/** Share of the units on hand, 0 to 100; a missing or 0 total counts as 1. */
+export function availableShare(item: unknown): number {
+  const total = asNumber(item !== null && typeof item === 'object' ? (item as { quantity?: unknown }).quantity : 0, 0);
+  const ratio = availableUnits(item) / (total > 0 ? total : 1);
+  return Math.min(100, Math.max(0, ratio * 100));
+}
+
+/** The bar turns red at 30 % or less. */
+export function shareColour(item: unknown): string {
+  const total = asNumber(item !== null && typeof item === 'object' ? (item as { quantity?: unknown }).quantity : 0, 0);
+  return availableUnits(item) / (total > 0 ? total : 1) > 0.3 ? '#10b981' : '#ef4444';
+}
+
+/**
+ * React keys for the listed items: the id, with a counter on later records that share it
+ * (collections imports can bring such records), and the position for records without one.
+ */
+export function listKeys(items: readonly unknown[]): string[] {
+  const seen = new Map<string, number>();
+  return items.map((item, index) => {
+    const id = fieldText(item, 'id');
+    if (id === '') return `#${index}`;
+    const count = seen.get(id) ?? 0;
+    seen.set(id, count + 1);
+    return count === 0 ? id : `${id}#${count}`;
+  });
+}
+
+/** How many of the listed items to draw: grows by a chunk when the end comes near. */
+export function useProgressiveCount(total: number, resetKey: unknown) {
+  const [count, setCount] = useState(RENDER_CHUNK);
+  const [lastReset, setLastReset] = useState(resetKey);
+  if (lastReset !== resetKey) {
+    setLastReset(resetKey);
+    setCount(RENDER_CHUNK);
+  }
+  const sentinel = useRef<HTMLDivElement | null>(null);
+  const shown = Math.min(total, count);
+  const more = shown < total;
+
+  useEffect(() => {
+    const node = sentinel.current;
+    if (!more || !node) return;
+    if (typeof IntersectionObserver === 'undefined') {
+      setCount(Number.MAX_SAFE_INTEGER);
+      return;
+    }
+    // A fresh observer reports at once, so the list keeps growing while the end is in view.
+    const observer = new IntersectionObserver(
+      (entries) => {
+        if (entries.some((entry) => entry.isIntersecting)) setCount((current) => current + RENDER_CHUNK);
+      },
+      { rootMargin: '800px 0px' },
+    );
+    observer.observe(node);
+    return () => observer.disconnect();
+  }, [more, count]);
+
+  return { shown, more, sentinel };
+}
+
+interface ItemViewProps {
+  item: InventoryItem;
+  t: Translate;
+  onEdit: (item: InventoryItem) => void;
+  onDelete: (item: InventoryItem) => void;
+}
+
+function categoryText(item: unknown, t: Translate, separator: string): string {
+  const category = getCategoryLabel(fieldText(item, 'category'), t);
+  const sub = fieldText(item, 'subCategory');
+  return sub === '' ? category : `${category}${separator}${getSubCategoryLabel(sub, t)}`;
+}
+
+const actionButton = 'inline-flex items-center gap-1 rounded-lg px-2.5 py-1 text-xs font-medium transition';
+
+function ItemActions({ item, t, onEdit, onDelete }: ItemViewProps) {
+  return (
+    <>
+      <button type="button" onClick={() => onEdit(item)} className={`${actionButton} bg-indigo-500/20 text-indigo-300 hover:bg-indigo-500/30`}>
+        <Pencil className="h-3.5 w-3.5" aria-hidden="true" />
+        {t('inventory.edit')}
+      </button>
+      <button type="button" onClick={() => onDelete(item)} className={`${actionButton} bg-red-500/20 text-red-300 hover:bg-red-500/30`}>
+        <Trash2 className="h-3.5 w-3.5" aria-hidden="true" />
+        {t('inventory.delete')}
+      </button>
+    </>
+  );
+}
+
+const TableRow = memo(function TableRow(props: ItemViewProps) {
+  const { item, t } = props;
+  const notes = fieldText(item, 'notes');
+  const reserved = reservedUnits(item);
+  return (
+    <tr data-testid="inventory-row" className="border-b border-slate-800 hover:bg-slate-800/40">
+      <td className="px-4 py-3 align-top">
+        <div className="font-mono text-sm text-indigo-300">{fieldText(item, 'id')}</div>
+        <div className="truncate text-xs text-slate-500">{fieldText(item, 'serialNumber')}</div>
+      </td>
+      <td className="px-4 py-3 align-top">
+        <div className="truncate font-medium text-white">
+          {fieldText(item, 'brand')} {fieldText(item, 'model')}
+        </div>
+        {notes !== '' && <div className="truncate text-xs text-slate-500">{notes}</div>}
+      </td>
+      <td className="px-4 py-3 align-top text-sm text-slate-300">{categoryText(item, t, ' • ')}</td>
+      <td className="px-4 py-3 align-top text-sm">
+        <div className="font-semibold text-white">{fieldText(item, 'quantity')}</div>
+        <div className="text-xs text-slate-400">
+          {t('inventory.available')}: {availableUnits(item)}
+        </div>
+        {reserved > 0 && (
+          <div className="text-xs text-blue-300">
+            {t('inventory.rented')}: {reserved}
+          </div>
+        )}
+      </td>
+      <td className="px-4 py-3 align-top">
+        <StatusBadge status={fieldText(item, 'status')} t={t} />
+      </td>
+      <td className="px-4 py-3 align-top text-sm text-slate-300">{fieldText(item, 'location')}</td>
+      <td className="px-4 py-3 align-top">
+        <div className="flex flex-wrap gap-1.5">
+          <ItemActions {...props} />
+        </div>
+      </td>
+    </tr>
+  );
+});
+
+const ItemCard = memo(function ItemCard(props: ItemViewProps) {
+  const { item, t } = props;
+  const available = availableUnits(item);
+  const reserved = reservedUnits(item);
+  return (
+    <div data-testid="inventory-card" className="flex flex-col gap-2 rounded-xl border border-slate-700 bg-slate-800/50 p-4">
+      <div className="flex items-center justify-between gap-2">
+        <span className="font-mono text-sm text-indigo-300">{fieldText(item, 'id')}</span>
+        <StatusBadge status={fieldText(item, 'status')} t={t} />
+      </div>
+      <div className="font-semibold text-white">
+        {fieldText(item, 'brand')} {fieldText(item, 'model')}
+      </div>
+      <div className="text-sm text-slate-400">{categoryText(item, t, ' | ')}</div>
+      <div className="text-sm text-slate-400">Serie: {fieldText(item, 'serialNumber')}</div>
+      <div className="text-sm text-slate-300">
+        {t('inventory.quantity')}: {fieldText(item, 'quantity')} ud(s)
+      </div>
+      <div className="text-sm text-slate-300">
+        {t('inventory.location')}: {fieldText(item, 'location')}
+      </div>
+      <div className="text-sm">
+        <span className="text-slate-400">{t('inventory.availableStock')}: </span>
+        <span className={available > 0 ? 'font-semibold text-emerald-400' : 'font-semibold text-red-400'}>
+          {available} / {fieldText(item, 'quantity')}
+        </span>
+      </div>
+      <div className="h-2 overflow-hidden rounded-full bg-slate-700">
+        <div
+          data-testid="availability-bar"
+          className="h-full rounded-full"
+          style={{ width: `${availableShare(item)}%`, backgroundColor: shareColour(item) }}
+        />
+      </div>
+      {reserved > 0 && (
+        <div className="text-xs text-amber-300">
+          🔸 {reserved} {t(reserved === 1 ? 'inventory.unitRented' : 'inventory.unitsRented')}
+        </div>
+      )}
+      <div className="mt-auto flex items-center justify-between gap-2 border-t border-slate-700 pt-3">
+        <span className="text-xs text-slate-400">{getConditionLabel(fieldText(item, 'condition'), t)}</span>
+        <div className="flex gap-1.5">
+          <ItemActions {...props} />
+        </div>
+      </div>
+    </div>
+  );
+});
+
+interface ListProps {
+  items: readonly InventoryItem[];
+  t: Translate;
+  onEdit: (item: InventoryItem) => void;
+  onDelete: (item: InventoryItem) => void;
+  /** A new value starts again from the first slice (new filters, tab or view). */
+  resetKey: unknown;
+}
+
+export function InventoryTable({ items, t, onEdit, onDelete, resetKey }: ListProps) {
+  const { shown, more, sentinel } = useProgressiveCount(items.length, resetKey);
+  const visible = items.slice(0, shown);
+  const keys = listKeys(visible);
+  return (
+    <div className="overflow-x-auto rounded-xl border border-slate-700 bg-slate-900/50">
+      <table className="w-full table-fixed text-left">
+        <colgroup>
+          <col style={{ width: '15%' }} />
+          <col style={{ width: '25%' }} />
+          <col style={{ width: '15%' }} />
+          <col style={{ width: '10%' }} />
+          <col style={{ width: '10%' }} />
+          <col style={{ width: '15%' }} />
+          <col style={{ width: '10%' }} />
+        </colgroup>
+        <thead className="border-b border-slate-700 bg-slate-800/60 text-xs uppercase tracking-wide text-slate-400">
+          <tr>
+            <th className="px-4 py-3 font-medium">{t('inventory.id')}</th>
+            <th className="px-4 py-3 font-medium">{t('inventory.equipment')}</th>
+            <th className="px-4 py-3 font-medium">{t('inventory.category')}</th>
+            <th className="px-4 py-3 font-medium">{t('inventory.quantity')}</th>
+            <th className="px-4 py-3 font-medium">{t('inventory.status')}</th>
+            <th className="px-4 py-3 font-medium">{t('inventory.location')}</th>
+            <th className="px-4 py-3 font-medium">{t('inventory.actions')}</th>
+          </tr>
+        </thead>
+        <tbody>
+          {visible.map((item, index) => (
+            <TableRow key={keys[index]} item={item} t={t} onEdit={onEdit} onDelete={onDelete} />
+          ))}
+        </tbody>
+      </table>
+      {more && <div ref={sentinel} className="h-8" aria-hidden="true" />}
+    </div>
+  );
+}
+
+export function InventoryCards({ items, t, onEdit, onDelete, resetKey }: ListProps) {
+  const { shown, more, sentinel } = useProgressiveCount(items.length, resetKey);
+  const visible = items.slice(0, shown);
+  const keys = listKeys(visible);
+  return (
+    <div>
+      <div className="grid grid-cols-1 gap-4 md:grid-cols-2 xl:grid-cols-3">
+        {visible.map((item, index) => (
+          <ItemCard key={keys[index]} item={item} t={t} onEdit={onEdit} onDelete={onDelete} />
+        ))}
+      </div>
+      {more && <div ref={sentinel} className="h-8" aria-hidden="true" />}
+    </div>
+  );
+}
