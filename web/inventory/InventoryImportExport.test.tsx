@@ -1,0 +1,135 @@
+import { act, fireEvent, render, screen, waitFor } from '@testing-library/react';
+import userEvent from '@testing-library/user-event';
+import { LanguageProvider } from '../i18n/LanguageContext';
+import { translate } from '../i18n/translate';
+import { LS_KEYS } from '../data/storageKeys';
+import { downloadText } from '../common/download';
+import { IMPORT_CLOSE_DELAY_MS, ImportExportModal } from './InventoryImportExport';
+import { INVENTORY_CSV_HEADER } from './inventoryCsv';
+
+vi.mock('../common/download', () => ({ downloadText: vi.fn(), downloadBlob: vi.fn() }));
+
+const es = (key: string) => translate('es', key);
+const twoRows = `${INVENTORY_CSV_HEADER}\n"X","JBL","SRX835","Audio"\n"Y","Shure","SM58","Audio"`;
+
+function setup(onImportItems: (rows: unknown[]) => boolean | void = () => true) {
+  const onClose = vi.fn();
+  const importSpy = vi.fn(onImportItems);
+  const user = userEvent.setup();
+  const view = render(
+    <LanguageProvider>
+      <ImportExportModal items={[{ id: 'CV-1000' }]} onImportItems={importSpy} onClose={onClose} />
+    </LanguageProvider>,
+  );
+  const message = () => screen.queryByRole('status');
+  const fileInput = () => document.querySelector('input[type="file"]') as HTMLInputElement;
+  const chooseFile = (file: File) => fireEvent.change(fileInput(), { target: { files: [file] } });
+  return { user, view, onClose, importSpy, message, fileInput, chooseFile };
+}
+
+beforeEach(() => {
+  localStorage.clear();
+  localStorage.setItem(LS_KEYS.language, 'es');
+});
+
+afterEach(() => {
+  vi.useRealTimers();
+  vi.restoreAllMocks();
+});
+
+describe('export tab', () => {
+  it('reports success, and failure when the download throws', async () => {
+    const { user, message } = setup();
+    expect(screen.getByText(`1 ${es('importExport.totalItems')}`)).toBeInTheDocument();
+    await user.click(screen.getByRole('button', { name: /CSV/ }));
+    expect(message()).toHaveTextContent(es('importExport.csvSuccess'));
+    expect(vi.mocked(downloadText).mock.calls.at(-1)![1]).toMatch(/^Corvantis_Inventario_\d{4}-\d{2}-\d{2}\.csv$/);
+
+    vi.mocked(downloadText).mockImplementationOnce(() => {
+      throw new Error('blocked');
+    });
+    const logged = vi.spyOn(console, 'error').mockImplementation(() => undefined);
+    await user.click(screen.getByRole('button', { name: /JSON/ }));
+    expect(message()).toHaveTextContent(es('importExport.jsonError'));
+    expect(message()).toHaveAttribute('data-ok', 'false');
+    expect(logged).toHaveBeenCalledWith('Error al exportar JSON:', expect.any(Error));
+  });
+});
+
+describe('import tab', () => {
+  it('counts the rows while typing, imports, then closes itself after 2 s', async () => {
+    vi.useFakeTimers();
+    const { importSpy, onClose, message } = setup();
+    fireEvent.click(screen.getByRole('tab', { name: es('importExport.import') }));
+    const importButton = () => screen.getByRole('button', { name: /Importar \d+ equipos/ });
+    expect(importButton()).toBeDisabled();
+    fireEvent.change(screen.getByRole('textbox'), { target: { value: twoRows.split('\n').slice(0, 2).join('\n') } });
+    expect(importButton()).toHaveTextContent('Importar 1 equipos');
+    fireEvent.change(screen.getByRole('textbox'), { target: { value: twoRows } });
+    expect(importButton()).toHaveTextContent('Importar 2 equipos');
+    fireEvent.click(importButton());
+    expect(screen.getByRole('button', { name: es('importExport.importing') })).toBeDisabled();
+    await act(() => vi.advanceTimersByTimeAsync(0));
+    expect(importSpy).toHaveBeenCalledTimes(1);
+    expect(importSpy.mock.calls[0][0]).toMatchObject([{ brand: 'JBL' }, { brand: 'Shure' }]);
+    expect(message()).toHaveTextContent(`✅ 2 ${es('importExport.imported')}`);
+    expect(screen.getByRole('textbox')).toHaveValue('');
+    await act(() => vi.advanceTimersByTimeAsync(IMPORT_CLOSE_DELAY_MS - 10));
+    expect(onClose).not.toHaveBeenCalled();
+    await act(() => vi.advanceTimersByTimeAsync(10));
+    expect(onClose).toHaveBeenCalledTimes(1);
+  });
+
+  it.each<[string, string, boolean, string]>([
+    ['header alone', INVENTORY_CSV_HEADER, true, 'importExport.parseError'],
+    ['rows refused by the screen (no free ids)', twoRows, false, 'importExport.importError'],
+  ])('%s: failure message, nothing closes', async (_name, text, accepted, key) => {
+    vi.useFakeTimers();
+    const { onClose, message } = setup(() => accepted);
+    fireEvent.click(screen.getByRole('tab', { name: es('importExport.import') }));
+    fireEvent.change(screen.getByRole('textbox'), { target: { value: text } });
+    fireEvent.click(screen.getByRole('button', { name: /Importar \d+ equipos/ }));
+    await act(() => vi.advanceTimersByTimeAsync(IMPORT_CLOSE_DELAY_MS + 100));
+    expect(message()).toHaveTextContent(es(key));
+    expect(screen.getByRole('textbox')).toHaveValue(text);
+    expect(onClose).not.toHaveBeenCalled();
+  });
+
+  it('the self-close timer dies with the dialog', async () => {
+    vi.useFakeTimers();
+    const { onClose, view, message } = setup();
+    fireEvent.click(screen.getByRole('tab', { name: es('importExport.import') }));
+    fireEvent.change(screen.getByRole('textbox'), { target: { value: twoRows } });
+    fireEvent.click(screen.getByRole('button', { name: /Importar 2 equipos/ }));
+    await act(() => vi.advanceTimersByTimeAsync(0));
+    expect(message()).toHaveAttribute('data-ok', 'true');
+    view.unmount();
+    await act(() => vi.advanceTimersByTimeAsync(IMPORT_CLOSE_DELAY_MS * 2));
+    expect(onClose).not.toHaveBeenCalled();
+  });
+
+  it('reads a chosen file, again when the same file is chosen again, and reports unusable files and read errors', async () => {
+    const { user, message, fileInput, chooseFile } = setup();
+    await user.click(screen.getByRole('tab', { name: es('importExport.import') }));
+    const file = new File([twoRows], 'inventario.csv', { type: 'text/csv' });
+    chooseFile(file);
+    await waitFor(() => expect(message()).toHaveTextContent(`✅ 2 ${es('importExport.itemsDetected')}. ${es('importExport.clickImport')}`));
+    expect(screen.getByRole('textbox')).toHaveValue(twoRows);
+    expect(fileInput().value).toBe('');
+
+    fireEvent.change(screen.getByRole('textbox'), { target: { value: 'otro' } });
+    chooseFile(file);
+    await waitFor(() => expect(screen.getByRole('textbox')).toHaveValue(twoRows));
+
+    chooseFile(new File(['sin filas'], 'malo.csv'));
+    await waitFor(() => expect(message()).toHaveTextContent(es('importExport.invalidFile')));
+
+    const logged = vi.spyOn(console, 'error').mockImplementation(() => undefined);
+    vi.spyOn(FileReader.prototype, 'readAsText').mockImplementation(function (this: FileReader) {
+      setTimeout(() => this.onerror?.(new ProgressEvent('error') as ProgressEvent<FileReader>), 0);
+    });
+    chooseFile(file);
+    await waitFor(() => expect(message()).toHaveTextContent(es('importExport.readError')));
+    expect(logged).toHaveBeenCalledWith('Error al leer archivo:', expect.anything());
+  });
+});
