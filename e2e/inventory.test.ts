@@ -1,0 +1,118 @@
+import { readFile } from 'node:fs/promises';
+import { afterAll, beforeAll, describe, expect, it } from 'vitest';
+import type { Browser, Page } from 'playwright-core';
+import { launchChromium, newContext } from './support/chromium';
+import { serveDist, type DistServer } from './support/server';
+import { LS_KEYS } from '../web/data/storageKeys';
+
+// Past the first-run welcome and without the guided tour, straight to the main screen.
+function skipFirstRun(keys: typeof LS_KEYS) {
+  localStorage.setItem(keys.welcomeCompleted, 'true');
+  localStorage.setItem(keys.onboardingCompleted, 'true');
+  localStorage.setItem(keys.tourCompleted, 'true');
+  if (!localStorage.getItem(keys.language)) localStorage.setItem(keys.language, 'es');
+}
+
+async function openInventory(page: Page) {
+  await page.locator('#tour-inventory').click();
+  await page.locator('#tour-add-inventory').first().waitFor();
+}
+
+const NOTES = 'Incluye case, "rack" 4U\nSegunda línea';
+
+describe('inventory screen in Chromium', () => {
+  let browser: Browser;
+  let server: DistServer;
+  beforeAll(async () => {
+    server = await serveDist();
+    browser = await launchChromium();
+  });
+  afterAll(async () => {
+    await browser?.close();
+    await server?.close();
+  });
+
+  it('adds an item through the form, finds it, exports it as CSV and deletes it into the bin', async () => {
+    const context = await newContext(browser);
+    await context.addInitScript(skipFirstRun, LS_KEYS);
+    const page = await context.newPage();
+    const pageErrors: string[] = [];
+    page.on('pageerror', (error) => pageErrors.push(error.message));
+    await page.goto(server.url + '/');
+    await openInventory(page);
+    const count = page.getByTestId('inventory-count');
+    await expect(count.textContent()).resolves.toBe('0 de 0 equipos');
+
+    // Add: custom brand and model, a note with a comma, a quote and a line break.
+    await page.locator('#tour-add-inventory').first().click();
+    const form = page.getByRole('dialog');
+    await form.getByRole('button', { name: '+ Marca personalizada' }).click();
+    await form.locator('#eq-brand').fill('Allen & Heath');
+    await form.locator('#eq-model').fill('SQ-6');
+    await form.locator('#eq-serial').fill('AH-2024-77');
+    await form.locator('#eq-quantity').fill('3');
+    await form.locator('#eq-location').fill('Rack Norte');
+    await form.locator('#eq-notes').fill(NOTES);
+    await form.locator('#tour-eq-submit').click();
+    await form.waitFor({ state: 'detached' });
+
+    const row = page.getByTestId('inventory-row');
+    await expect(row.count()).resolves.toBe(1);
+    const id = ((await row.locator('td').first().locator('div').first().textContent()) ?? '').trim();
+    expect(id).toMatch(/^CV-\d{4}$/);
+    await expect(count.textContent()).resolves.toBe('1 de 1 equipos');
+
+    // Find: Ctrl+F focuses the search; part of the id in lower case, a location word, and no match.
+    await page.keyboard.press('Control+f');
+    const search = page.locator('input[type=search]');
+    await expect(search.evaluate((input) => input === document.activeElement)).resolves.toBe(true);
+    await search.fill(id.slice(0, 5).toLowerCase());
+    await expect(row.count()).resolves.toBe(1);
+    await search.fill('norte');
+    await expect(row.count()).resolves.toBe(1);
+    await search.fill('nada-coincide');
+    await row.waitFor({ state: 'detached' });
+    await expect(count.textContent()).resolves.toBe('0 de 1 equipos • Resultados para "nada-coincide"');
+    await search.fill('');
+    await row.waitFor();
+
+    // Export: the downloaded CSV holds the header and the item, quotes doubled, line break kept.
+    await page.getByRole('button', { name: '📁 Importar / Exportar' }).click();
+    const dialog = page.getByTestId('import-export-dialog');
+    const [download] = await Promise.all([page.waitForEvent('download'), dialog.getByRole('button', { name: /CSV/ }).click()]);
+    expect(download.suggestedFilename()).toBe(`Corvantis_Inventario_${new Date().toISOString().slice(0, 10)}.csv`);
+    const csv = await readFile((await download.path())!, 'utf8');
+    const lines = csv.split('\n');
+    expect(lines[0]).toBe('ID,Marca,Modelo,Categoría,Subcategoría,Serie,Cantidad Total,Disponible,Reservado,Estado,Condición,Ubicación,Notas');
+    expect(csv).toContain(`"${id}","Allen & Heath","SQ-6","Audio",`);
+    expect(csv).toContain(`"AH-2024-77",3,3,0,"Disponible","Excelente","Rack Norte","Incluye case, ""rack"" 4U\nSegunda línea"`);
+    expect(csv.endsWith('\n')).toBe(false);
+    await dialog.getByText('CSV exportado correctamente').waitFor();
+    await dialog.getByRole('button', { name: 'Cerrar' }).last().click();
+    await dialog.waitFor({ state: 'detached' });
+
+    // Delete: into the record bin, gone from the list and, after the rewrite, from the store.
+    await row.getByRole('button', { name: 'Borrar' }).click();
+    const confirm = page.getByTestId('delete-dialog');
+    await confirm.getByText('Allen & Heath SQ-6').waitFor();
+    await confirm.getByRole('button', { name: 'Sí, Eliminar' }).click();
+    await row.waitFor({ state: 'detached' });
+    await expect(count.textContent()).resolves.toBe('0 de 0 equipos');
+    const bin = await page.evaluate((key) => JSON.parse(localStorage.getItem(key) ?? '{}'), LS_KEYS.trash);
+    expect(bin.items).toHaveLength(1);
+    expect(bin.items[0]).toMatchObject({
+      type: 'inventory',
+      originalId: id,
+      metadata: { brand: 'Allen & Heath', model: 'SQ-6' },
+      data: { id, quantity: 3, available: 3, reserved: 0, notes: NOTES, location: 'Rack Norte' },
+    });
+
+    await page.waitForTimeout(1200); // the store is rewritten 500 ms after the last change
+    await page.reload();
+    await openInventory(page);
+    await page.getByText('Inventario Vacío').waitFor();
+
+    expect(pageErrors).toEqual([]);
+    await context.close();
+  });
+});
