@@ -1,0 +1,114 @@
+import { afterAll, beforeAll, describe, expect, it } from 'vitest';
+import { inPage, launchHost, startDisplay, tempHome, type HostProcess, type TempHome, type XDisplay } from '../support/host';
+
+type Outcome = { ok: boolean; value: unknown };
+
+// Runs inside the page: every call through the bridge, with its outcome.
+const pageChecks = inPage(async () => {
+  const bridge = (window as unknown as { hostBridge: { invoke: (c: string, a?: unknown, o?: unknown) => Promise<unknown>; transformCallback: (f: (v: unknown) => void, once?: boolean) => number } }).hostBridge;
+  const settle = (p: Promise<unknown>) =>
+    p.then(
+      (value) => ({ ok: true, value }),
+      (value) => ({ ok: false, value }),
+    );
+  const calls: Record<string, [string, unknown?, unknown?]> = {
+    greet: ['greet', { name: 'Ana' }],
+    greetUnicode: ['greet', { name: 'Jos\u00e9 \u{1F600}' }],
+    greetMissing: ['greet', {}],
+    greetNoArgs: ['greet'],
+    greetNumber: ['greet', { name: 42 }],
+    greetCapital: ['Greet', { name: 'Ana' }],
+    unknown: ['launch_missiles', {}],
+    processExit: ['plugin:process|exit', { code: 0 }],
+    argsNotObject: ['greet', 'Ana'],
+    bytes: ['test_echo', new Uint8Array([0, 1, 2, 127, 128, 255]), { headers: { Path: '%2Ftmp%2Fa.pdf', options: '{}' } }],
+    emptyBytes: ['test_echo', new ArrayBuffer(0)],
+  };
+  const results: Record<string, unknown> = {};
+  await Promise.all(
+    Object.entries(calls).map(async ([name, args]) => {
+      results[name] = await settle(bridge.invoke(...args));
+    }),
+  );
+
+  // Messages the bridge would never send: a wrong key, and text that is not JSON at all.
+  const post = (m: unknown) => (window as unknown as { webkit: { messageHandlers: { corvantisIpc: { postMessage: (m: unknown) => void } } } }).webkit.messageHandlers.corvantisIpc.postMessage(m);
+  let answered = false;
+  const cb = bridge.transformCallback(() => (answered = true), true);
+  const eb = bridge.transformCallback(() => (answered = true), true);
+  post(JSON.stringify({ key: 'bogus-key', cmd: 'greet', callback: cb, error: eb, args: { name: 'x' } }));
+  post('not json at all');
+  post(42);
+  await new Promise((r) => setTimeout(r, 1500));
+  results.wrongKeyAnswered = answered;
+  results.greetAfterBadMessages = await settle(bridge.invoke('greet', { name: 'again' }));
+  return results;
+});
+
+describe('page to host bridge', () => {
+  let display: XDisplay;
+  let home: TempHome;
+  let host: HostProcess;
+  let results: Record<string, Outcome>;
+
+  beforeAll(async () => {
+    display = await startDisplay();
+    home = await tempHome();
+    host = await launchHost({ display, home: home.path, scripts: [pageChecks] });
+    const message = (await host.nextMessage(30_000)) as { ok: boolean; value: Record<string, Outcome>; error?: string };
+    if (!message.ok) throw new Error(message.error);
+    results = message.value;
+  });
+  afterAll(async () => {
+    host?.kill();
+    await home?.remove();
+    await display?.stop();
+  });
+
+  it.each([
+    ['greetMissing', 'invalid args `name` for command `greet`: command greet missing required key name'],
+    ['greetNoArgs', 'invalid args `name` for command `greet`: command greet missing required key name'],
+    ['greetNumber', 'invalid args `name` for command `greet`: invalid type: integer `42`, expected a string'],
+    ['greetCapital', 'Command Greet not found'],
+    ['unknown', 'Command launch_missiles not found'],
+    ['processExit', 'Command plugin:process|exit not allowed by ACL'],
+    ['argsNotObject', 'invalid IPC message for command greet: `args` must be an object'],
+  ])('%s is rejected with its text', (name, text) => {
+    expect(results[name]).toEqual({ ok: false, value: text });
+  });
+
+  it.each([
+    ['greet', 'Ana'],
+    ['greetUnicode', 'Jos\u00e9 \u{1F600}'],
+    ['greetAfterBadMessages', 'again'],
+  ])('%s resolves with a greeting naming %s', (name, who) => {
+    expect(results[name].ok).toBe(true);
+    expect(results[name].value).toEqual(expect.stringContaining(who));
+  });
+
+  it('carries raw bytes and headers unchanged', () => {
+    expect(results.bytes).toEqual({
+      ok: true,
+      value: expect.objectContaining({
+        hasBody: true,
+        body: [0, 1, 2, 127, 128, 255],
+        headers: { path: '%2Ftmp%2Fa.pdf', options: '{}' },
+        origin: 'corvantis://localhost',
+        local: true,
+        window: 'main',
+      }),
+    });
+    expect(results.emptyBytes).toEqual({ ok: true, value: expect.objectContaining({ hasBody: true, body: [] }) });
+  });
+
+  it('gives no answer to a wrong invoke key and names both keys on stderr', () => {
+    expect(results.wrongKeyAnswered).toBe(false);
+    expect(host.stderr()).toMatch(/expected `[0-9a-f]{32}`, received `bogus-key`/);
+  });
+
+  it('survives malformed messages and keeps running until closed', async () => {
+    expect(host.stderr()).toMatch(/not a JSON object/);
+    expect(host.stderr()).toMatch(/not a text message/);
+    expect(await host.close()).toBe(0);
+  });
+});

@@ -1,0 +1,109 @@
+import { afterAll, beforeAll, describe, expect, it } from 'vitest';
+import {
+  SCREEN,
+  inPage,
+  launchHost,
+  screenshot,
+  startDisplay,
+  tempHome,
+  windowGeometry,
+  type TempHome,
+  type XDisplay,
+} from '../support/host';
+
+const TITLE = 'Corvantis - Sistema de Inventario';
+
+describe('host window', () => {
+  let display: XDisplay;
+  let home: TempHome;
+  beforeAll(async () => {
+    display = await startDisplay();
+    home = await tempHome();
+  });
+  afterAll(async () => {
+    await home?.remove();
+    await display?.stop();
+  });
+
+  it('opens centred at 1280 x 720 with its title, runs the page from its own secure origin and exits with 0 on close', async () => {
+    const host = await launchHost({
+      display,
+      home: home.path,
+      scripts: [
+        inPage(async () => {
+          // The page's module script renders into #root.
+          const root = document.getElementById('root');
+          for (let i = 0; i < 100 && !(root && root.childElementCount > 0); i++) {
+            await new Promise((r) => setTimeout(r, 100));
+          }
+          return {
+            href: location.href,
+            secure: isSecureContext,
+            rendered: !!root && root.childElementCount > 0,
+            size: [innerWidth, innerHeight],
+            bridge: typeof (window as unknown as { hostBridge?: { invoke?: unknown } }).hostBridge?.invoke,
+          };
+        }),
+      ],
+    });
+    try {
+      expect(await host.nextMessage()).toEqual({
+        ok: true,
+        value: {
+          href: 'corvantis://localhost/index.html',
+          secure: true,
+          rendered: true,
+          size: [1280, 720],
+          bridge: 'function',
+        },
+      });
+      const id = await host.windowId();
+      expect((await display.x('xdotool', 'getwindowname', id)).trim()).toBe(TITLE);
+      expect(await windowGeometry(display, id)).toEqual({
+        x: (SCREEN.width - 1280) / 2,
+        y: (SCREEN.height - 720) / 2,
+        width: 1280,
+        height: 720,
+      });
+      expect(await host.close()).toBe(0);
+    } finally {
+      host.kill();
+    }
+  });
+});
+
+describe('shipped binary under a window manager', () => {
+  let display: XDisplay;
+  let home: TempHome;
+  beforeAll(async () => {
+    display = await startDisplay({ windowManager: true });
+    home = await tempHome();
+  });
+  afterAll(async () => {
+    await home?.remove();
+    await display?.stop();
+  });
+
+  it('keeps at least 1024 x 600, shows the page and ends with 0 when its window is closed', async () => {
+    const host = await launchHost({ display, home: home.path, shipped: true });
+    try {
+      const id = await host.windowId();
+      expect((await display.x('xdotool', 'getwindowname', id)).trim()).toBe(TITLE);
+      expect(await display.x('xprop', '-id', id, 'WM_NORMAL_HINTS')).toMatch(/minimum size: 1024 by 600/);
+
+      await display.x('xdotool', 'windowsize', '--sync', id, '600', '400').catch(() => undefined);
+      const shrunk = await windowGeometry(display, id);
+      expect(shrunk.width).toBeGreaterThanOrEqual(1024);
+      expect(shrunk.height).toBeGreaterThanOrEqual(600);
+
+      await display.x('xdotool', 'windowsize', id, '1280', '720');
+      await new Promise((r) => setTimeout(r, 1500));
+      await screenshot(display, 'host-main-window');
+
+      expect(await host.closeWindow()).toBe(0);
+      expect(host.stderr()).toBe('');
+    } finally {
+      host.kill();
+    }
+  });
+});
