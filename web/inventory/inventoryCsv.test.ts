@@ -9,8 +9,7 @@ import {
   parseInventoryCsv,
 } from './inventoryCsv';
 import { downloadText } from '../common/download';
-import { importRows } from './inventoryEdits';
-import { buildInventoryItem, type InventoryItem } from './inventoryRecords';
+import { buildInventoryItem, createInventoryItems, type InventoryItem } from './inventoryRecords';
 
 vi.mock('../common/download', () => ({ downloadText: vi.fn(), downloadBlob: vi.fn() }));
 
@@ -117,12 +116,10 @@ describe('CSV import', () => {
     expect(parseInventoryCsv(text)).toEqual([]);
   });
 
-  it('imports nothing when the rows exceed the free ids', () => {
-    const inventory = [buildInventoryItem(parseInventoryCsv(INVENTORY_CSV_EXAMPLE)[0], 'CV-5000')];
-    const taken = new Set(Array.from({ length: 8999 }, (_, n) => `CV-${1000 + n}`));
+  it('creates nothing when the rows exceed the free ids', () => {
     const rows = parseInventoryCsv(INVENTORY_CSV_EXAMPLE);
-    expect(importRows(inventory, rows, taken)).toBeNull();
-    const one = importRows(inventory, rows.slice(0, 1), taken)!;
-    expect(one.map((item) => item.id)).toEqual(['CV-9999', 'CV-5000']);
+    const taken = new Set(Array.from({ length: 8999 }, (_, n) => `CV-${1000 + n}`));
+    expect(createInventoryItems(rows, taken)).toBeNull();
+    expect(createInventoryItems(rows.slice(0, 1), taken)!.map((item) => item.id)).toEqual(['CV-9999']);
   });
 });

@@ -1,5 +1,5 @@
-import { addNewItem, editedRecord, importRows, inventoryTrashEntry, removeItem, saveEdit } from './inventoryEdits';
-import { buildInventoryItem, type InventoryItem, type InventoryItemValues } from './inventoryRecords';
+import { editedRecord, inventoryTrashEntry, prependItems, removeItem, saveEdit } from './inventoryEdits';
+import { buildInventoryItem, createInventoryItems, type InventoryItem, type InventoryItemValues } from './inventoryRecords';
 
 const values = (over: Partial<InventoryItemValues> = {}): InventoryItemValues => ({
   category: 'Audio',
@@ -50,21 +50,12 @@ describe('editing an item', () => {
 });
 
 describe('new items, imports and deletes', () => {
-  it('puts a new item in front with all units on hand, null when no id is free', () => {
-    const existing = stock(1, 1, 0);
-    const next = addNewItem([existing], values({ quantity: 3 }), new Set(['CV-1111']), later, () => 0)!;
-    expect(next[0]).toMatchObject({ id: 'CV-1000', quantity: 3, available: 3, reserved: 0, createdAt: later.toISOString(), updatedAt: later.toISOString() });
-    expect(next[1]).toBe(existing);
-    const full = new Set(Array.from({ length: 9000 }, (_, n) => `CV-${1000 + n}`));
-    expect(addNewItem([existing], values(), full)).toBeNull();
-  });
-
   it('imports rows in file order in front, with fresh ids and the file counts dropped', () => {
     const existing = stock(1, 1, 0);
     const rows = [values({ brand: 'A', quantity: 4, available: 1, reserved: 3 }), values({ brand: 'B' })];
-    const next = importRows([existing], rows, new Set(['CV-1111']), later)!;
+    const next = prependItems([existing], createInventoryItems(rows, new Set(['CV-1111']), later)!);
     expect(next.map((item) => item.brand)).toEqual(['A', 'B', 'Yamaha']);
-    expect(next[0]).toMatchObject({ quantity: 4, available: 4, reserved: 0 });
+    expect(next[0]).toMatchObject({ quantity: 4, available: 4, reserved: 0, createdAt: later.toISOString() });
     expect(new Set(next.map((item) => item.id)).size).toBe(3);
   });
 

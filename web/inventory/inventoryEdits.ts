@@ -4,8 +4,6 @@
 import { asNumber, fieldText } from '../common/text';
 import type { TrashEntry } from '../services/trashStore';
 import {
-  createInventoryItem,
-  createInventoryItems,
   normalizeQuantity,
   type InventoryItem,
   type InventoryItemValues,
@@ -22,18 +20,6 @@ export function findTarget<T>(inventory: readonly T[], picked: T): number {
   if (same !== -1) return same;
   const id = fieldText(picked, 'id');
   return id === '' ? -1 : inventory.findIndex((item) => fieldText(item, 'id') === id);
-}
-
-/** The list with a new record in front, or null when no id is free. */
-export function addNewItem(
-  inventory: readonly InventoryItem[],
-  values: InventoryItemValues,
-  taken: ReadonlySet<string>,
-  now: Date = new Date(),
-  random?: () => number,
-): InventoryItem[] | null {
-  const item = createInventoryItem(values, taken, now, random);
-  return item === null ? null : [item, ...inventory];
 }
 
 /**
@@ -75,19 +61,9 @@ export function saveEdit(
   return next;
 }
 
-/**
- * New records for imported rows, in file order in front of the list, or null (nothing
- * imported) when there are not enough free ids for all of them.
- */
-export function importRows(
-  inventory: readonly InventoryItem[],
-  rows: readonly InventoryItemValues[],
-  taken: ReadonlySet<string>,
-  now: Date = new Date(),
-  random?: () => number,
-): InventoryItem[] | null {
-  const created = createInventoryItems(rows, taken, now, random);
-  return created === null ? null : [...created, ...inventory];
+/** New records (from the form or an import) go in front, in their own order. */
+export function prependItems<T>(inventory: readonly T[], created: readonly T[]): T[] {
+  return [...created, ...inventory];
 }
 
 /** The list without the picked record. */
