@@ -113,6 +113,8 @@ std::optional<std::uint32_t> rid_of(const Json& value) {
 FsService::FsService(std::shared_ptr<FsScope> scope, HostRuntime& runtime)
     : scope_(std::move(scope)), runtime_(runtime) {}
 
+void FsService::webview_ready(_WebKitWebView* view) { connect_downloads(view); }
+
 FsService::~FsService() {
   for (auto& [rid, resource] : resources_) {
     if (resource.lines) std::fclose(resource.lines);

@@ -20,6 +20,8 @@ class FsService : public Service {
 
   std::string_view name() const override { return "fs"; }
   void handle(const std::string& command, IpcRequest request, Reply reply) override;
+  // Downloads the page starts land in the user's Downloads folder.
+  void webview_ready(_WebKitWebView* view) override;
 
   // Largest file `read_file` and `read_text_file` hand to the page.
   static constexpr std::uint64_t kMaxReadBytes = 64u << 20;
@@ -45,5 +47,9 @@ class FsService : public Service {
   std::map<std::uint32_t, Resource> resources_;
   std::uint32_t next_rid_ = 1;
 };
+
+// Saves downloads started by `view` into the user's Downloads folder, never over an
+// existing file; a failed download is reported on stderr.
+void connect_downloads(_WebKitWebView* view);
 
 }  // namespace corvantis
