@@ -6,7 +6,8 @@ import { useSimpleToast } from '../services/SimpleToast';
 import { useAppConfig } from '../services/AppConfigContext';
 import type { InventoryItem } from '../inventory/inventoryRecords';
 import type { Client } from '../clients/clientRecords';
-import type { DispatchOrder } from '../orders/orderRecords';
+import { allocateOrderNumber, type DispatchOrder } from '../orders/orderRecords';
+import { OrderModal } from '../orders/OrderModal';
 import { insertOrderIfNew, itemIdsToReserveOnRestore, moveStockForOrder } from '../orders/stockMovement';
 import { asText } from '../common/text';
 import { Sidebar } from './Sidebar';
@@ -41,7 +42,7 @@ export function AppShell() {
 
   const [activeTab, setActiveTabState] = useState('dashboard');
   const [editingQuote, setEditingQuote] = useState<StoredQuote | null>(null);
-  const [, setOrderModalOpen] = useState(false);
+  const [orderModalOpen, setOrderModalOpen] = useState(false);
 
   const inventoryStore = useIndexedDBStore<InventoryItem>('inventory');
   const clientsStore = useIndexedDBStore<Client>('clients');
@@ -86,6 +87,30 @@ export function AppShell() {
     },
     [setInventory, setOrders],
   );
+
+  // The main screen's own order modal: the drawn number gives way to the first one no
+  // stored order holds before the units are reserved.
+  const confirmFromOrderModal = useCallback(
+    (order: DispatchOrder, itemIds: string[]) => {
+      const number = allocateOrderNumber(latestOrders.current, order.orderNumber);
+      onConfirmDispatch({ ...order, id: number, orderNumber: number }, itemIds);
+    },
+    [latestOrders, onConfirmDispatch],
+  );
+  const closeOrderModal = useCallback(() => setOrderModalOpen(false), []);
+
+  // New order from the orders view (Mod+N).
+  useEffect(() => {
+    if (activeTab !== 'reports') return;
+    const onKey = (event: KeyboardEvent) => {
+      if ((event.ctrlKey || event.metaKey) && !event.altKey && event.key.toLowerCase() === 'n') {
+        event.preventDefault();
+        setOrderModalOpen(true);
+      }
+    };
+    window.addEventListener('keydown', onKey);
+    return () => window.removeEventListener('keydown', onKey);
+  }, [activeTab]);
 
   const onNavigateToClients = useCallback(() => {
     setActiveTabState('clients');
@@ -178,6 +203,14 @@ export function AppShell() {
           <Suspense fallback={<LoadingFallback />}>{renderView(activeTab, context)}</Suspense>
         </main>
       </div>
+      <OrderModal
+        isOpen={orderModalOpen}
+        onClose={closeOrderModal}
+        inventory={inventory}
+        clients={clients}
+        onConfirmDispatch={confirmFromOrderModal}
+        onNavigateToClients={onNavigateToClients}
+      />
     </div>
   );
 }
