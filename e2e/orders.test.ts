@@ -1,0 +1,167 @@
+import { afterAll, beforeAll, describe, expect, it } from 'vitest';
+import type { Browser, Page } from 'playwright-core';
+import { launchChromium, newContext } from './support/chromium';
+import { serveDist, type DistServer } from './support/server';
+import { DB_NAME, LS_KEYS } from '../web/data/storageKeys';
+
+const STAMP = '2025-01-01T00:00:00.000Z';
+const base = { condition: 'Excelente', location: 'Bodega Principal', notes: '', status: 'Disponible', reserved: 0, createdAt: STAMP, updatedAt: STAMP };
+const INVENTORY = [
+  { ...base, id: 'CV-1001', category: 'Audio', subCategory: 'Consolas', brand: 'Yamaha', model: 'CL5', serialNumber: 'YCL5-01', quantity: 4, available: 4 },
+  // Stored under the equipment form's own card name; the console's cable suggestion finds it.
+  { ...base, id: 'CV-1002', category: 'Energía', subCategory: 'Cableado de Audio', brand: 'Proel', model: 'XLR 10m', serialNumber: 'N/A', quantity: 20, available: 20 },
+];
+const CLIENTS = [
+  { id: 'CL-000001', name: 'Producciones Sol', email: 'sol@eventos.gt', phone: '5555-0101', address: '', company: 'Sol S.A.', notes: '', status: 'active', createdAt: STAMP, updatedAt: STAMP },
+];
+
+// Past the first-run welcome and the guided tour; the collections arrive once through the
+// one-time migration of the older localStorage keys.
+function prepare(arg: { keys: typeof LS_KEYS; inventory: object[]; clients: object[] }) {
+  const { keys } = arg;
+  localStorage.setItem(keys.welcomeCompleted, 'true');
+  localStorage.setItem(keys.onboardingCompleted, 'true');
+  localStorage.setItem(keys.tourCompleted, 'true');
+  if (!localStorage.getItem(keys.language)) localStorage.setItem(keys.language, 'es');
+  if (localStorage.getItem(keys.indexedDbMigrated) !== 'true') {
+    localStorage.setItem(keys.legacyInventory, JSON.stringify(arg.inventory));
+    localStorage.setItem(keys.legacyClients, JSON.stringify(arg.clients));
+  }
+}
+
+const storedRecords = (page: Page, store: string) =>
+  page.evaluate(
+    ([dbName, storeName]) =>
+      new Promise<Record<string, unknown>[]>((resolve, reject) => {
+        const open = indexedDB.open(dbName);
+        open.onerror = () => reject(open.error);
+        open.onsuccess = () => {
+          const request = open.result.transaction(storeName, 'readonly').objectStore(storeName).getAll();
+          request.onsuccess = () => {
+            open.result.close();
+            resolve(request.result);
+          };
+          request.onerror = () => reject(request.error);
+        };
+      }),
+    [DB_NAME, store] as const,
+  );
+
+const stockCell = (page: Page, id: string) =>
+  page.getByTestId('inventory-row').filter({ hasText: id }).locator('td').nth(3);
+
+describe('orders in Chromium', () => {
+  let browser: Browser;
+  let server: DistServer;
+  beforeAll(async () => {
+    server = await serveDist();
+    browser = await launchChromium();
+  });
+  afterAll(async () => {
+    await browser?.close();
+    await server?.close();
+  });
+
+  it('creates an order from the orders view, reserves its units and prints only the dispatch sheet', async () => {
+    const context = await newContext(browser);
+    await context.addInitScript(prepare, { keys: LS_KEYS, inventory: INVENTORY, clients: CLIENTS });
+    const page = await context.newPage();
+    const pageErrors: string[] = [];
+    page.on('pageerror', (error) => pageErrors.push(error.message));
+    await page.goto(server.url + '/');
+
+    // The orders view opens the main screen's order modal with Mod+N.
+    await page.locator('#tour-orders').click();
+    await page.locator('#tour-orders[aria-current="page"]').waitFor();
+    const modal = page.getByTestId('order-modal');
+    await expect.poll(async () => {
+      await page.keyboard.press('Control+n');
+      return modal.count();
+    }).toBe(1);
+    await modal.getByText('2. Selección de Equipo (Disponibles: 2)').waitFor();
+
+    await modal.getByLabel('Cliente / Productora *').selectOption('CL-000001');
+    await modal.getByLabel('Nombre del Evento *').fill('Festival de Verano');
+    await modal.getByLabel('Nombre Completo *').fill('Marta Ruiz');
+
+    // Three consoles, then the suggested cable: five of them.
+    await modal.locator('[data-item-id="CV-1001"]').click();
+    await modal.getByTestId('order-quantity').fill('3');
+    await modal.getByRole('button', { name: '+ Agregar a la orden' }).click();
+    const cableHint = modal.getByTestId('order-suggestion').filter({ hasText: 'Cables XLR' });
+    await cableHint.getByText('Proel XLR 10m').waitFor();
+    await cableHint.getByRole('button', { name: '+ Agregar' }).click();
+    await modal.getByTestId('order-quantity').fill('5');
+    await modal.getByRole('button', { name: '+ Agregar a la orden' }).click();
+    await expect(modal.getByTestId('order-line').count()).resolves.toBe(2);
+    await modal.locator('#tour-order-submit').click();
+
+    const sheet = modal.getByTestId('dispatch-sheet');
+    await sheet.waitFor();
+    await modal.getByText('Documento de Salida Generado').waitFor();
+    const number = (await sheet.getByTestId('sheet-number').textContent()) ?? '';
+    expect(number).toMatch(/^N° PRO-[1-9]\d{2}$/);
+    await expect(sheet.getByTestId('sheet-line').allTextContents()).resolves.toEqual([
+      '1AudioConsolasYamaha CL5YCL5-013',
+      '2EnergíaCableado de AudioProel XLR 10mN/A5',
+    ]);
+
+    // Print media: the sheet alone, from the top left, without its buttons, header or the screen behind.
+    await page.emulateMedia({ media: 'print' });
+    const printed = await page.evaluate(() => {
+      const sheetElement = document.querySelector('[data-testid="dispatch-sheet"]')!;
+      const visibility = (el: Element | null) => (el ? getComputedStyle(el).visibility : 'missing');
+      const title = Array.from(document.querySelectorAll('h2')).find((h) => h.textContent === 'Documento de Salida Generado');
+      const box = sheetElement.getBoundingClientRect();
+      return {
+        sheet: visibility(sheetElement),
+        number: visibility(sheetElement.querySelector('[data-testid="sheet-number"]')),
+        buttons: getComputedStyle(sheetElement.querySelector('.no-print')!).display,
+        title: visibility(title ?? null),
+        sidebar: visibility(document.querySelector('aside')),
+        main: visibility(document.querySelector('[data-testid="main-area"]')),
+        left: box.left,
+        top: box.top,
+        fullWidth: Math.abs(box.width - document.documentElement.clientWidth) < 1,
+      };
+    });
+    expect(printed).toEqual({
+      sheet: 'visible',
+      number: 'visible',
+      buttons: 'none',
+      title: 'hidden',
+      sidebar: 'hidden',
+      main: 'hidden',
+      left: 0,
+      top: 0,
+      fullWidth: true,
+    });
+    await page.emulateMedia({ media: 'screen' });
+    await expect(sheet.getByTestId('sheet-number').textContent()).resolves.toBe(number);
+
+    await sheet.getByRole('button', { name: 'Cerrar' }).click();
+    await modal.waitFor({ state: 'detached' });
+
+    // The inventory screen shows the units moved from available to reserved.
+    await page.locator('#tour-inventory').click();
+    await expect.poll(() => stockCell(page, 'CV-1001').innerText()).toMatch(/^4\s+Disponibles: 1\s+En Renta: 3$/);
+    await expect(stockCell(page, 'CV-1002').innerText()).resolves.toMatch(/^20\s+Disponibles: 15\s+En Renta: 5$/);
+
+    // Both collections are stored and come back after a reload.
+    await expect
+      .poll(async () => (await storedRecords(page, 'orders')).map((o) => [o.status, o.itemsCount, o.clientId]))
+      .toEqual([['Activa', 2, 'CL-000001']]);
+    const [order] = await storedRecords(page, 'orders');
+    expect(order.id).toMatch(/^ORD-\d{6}$/);
+    expect(order.orderNumber).toBe(order.id);
+    await expect
+      .poll(async () => (await storedRecords(page, 'inventory')).map((i) => [i.id, i.available, i.reserved]))
+      .toEqual([['CV-1001', 1, 3], ['CV-1002', 15, 5]]);
+    await page.reload();
+    await page.locator('#tour-inventory').click();
+    await expect.poll(() => stockCell(page, 'CV-1001').innerText()).toMatch(/Disponibles: 1\s+En Renta: 3$/);
+
+    expect(pageErrors).toEqual([]);
+    await context.close();
+  });
+});
