@@ -164,6 +164,8 @@ export interface HostProcess {
   pid: number;
   /** Every message reported so far. */
   messages: unknown[];
+  /** Dialogs, prints and launches the page caused, in order (with `desktopAnswers` only). */
+  desktop: unknown[];
   /** The next message not yet taken by nextMessage. */
   nextMessage(timeoutMs?: number): Promise<unknown>;
   /** Resolves once the window is on screen (test host only). */
@@ -189,6 +191,12 @@ export interface LaunchOptions {
   url?: string;
   /** Run the shipped build/corvantis instead of the test host. */
   shipped?: boolean;
+  /**
+   * Test host only: native dialogs are not shown but answered from this list, one entry per
+   * dialog ("primary" | "no" | "cancel" | "close" for a message box; a path, a list or null
+   * for the open and save dialogs), and recorded with prints and launches in `desktop`.
+   */
+  desktopAnswers?: unknown[];
 }
 
 function hostEnv(display: XDisplay, home: string): NodeJS.ProcessEnv {
@@ -216,12 +224,14 @@ export async function launchHost(options: LaunchOptions): Promise<HostProcess> {
       args.push('--script', file);
     }
     if (options.url) args.push('--url', options.url);
+    if (options.desktopAnswers) args.push('--desktop-answers', JSON.stringify(options.desktopAnswers));
   }
   const child = spawn(options.shipped ? SHIPPED_HOST : TEST_HOST, args, {
     env: hostEnv(options.display, options.home),
     stdio: ['ignore', 'pipe', 'pipe'],
   });
   const messages: unknown[] = [];
+  const desktop: unknown[] = [];
   let taken = 0;
   const waiters: Array<() => void> = [];
   let stderr = '';
@@ -236,6 +246,7 @@ export async function launchHost(options: LaunchOptions): Promise<HostProcess> {
       const line = outBuffer.slice(0, nl);
       outBuffer = outBuffer.slice(nl + 1);
       if (line === '@@shown') markShown();
+      else if (line.startsWith('@@desktop ')) desktop.push(JSON.parse(line.slice('@@desktop '.length)));
       else if (line.startsWith('@@message ')) {
         messages.push(JSON.parse(line.slice('@@message '.length)));
         waiters.splice(0).forEach((w) => w());
@@ -256,6 +267,7 @@ export async function launchHost(options: LaunchOptions): Promise<HostProcess> {
   const host: HostProcess = {
     pid: child.pid!,
     messages,
+    desktop,
     shown,
     stderr: () => stderr,
     async nextMessage(timeoutMs = 20_000) {

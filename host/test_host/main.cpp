@@ -1,6 +1,6 @@
 // Test build of the host: the real window and page, plus a channel for test scripts.
 //
-//   corvantis-test-host [--script FILE]... [--url URL]
+//   corvantis-test-host [--script FILE]... [--url URL] [--desktop-answers JSON]
 //
 // The test-only command `test_echo` answers with what reached the host: args, headers and
 // the body bytes. Each --script file is placed in every page at document start (after the host's own
@@ -19,6 +19,8 @@
 #include <nlohmann/json.hpp>
 
 #include "../src/host.h"
+#include "../src/services/native_context.h"
+#include "../src/services/scripted_desktop.h"
 
 namespace {
 
@@ -59,8 +61,20 @@ int main(int argc, char** argv) {
       options.extra_scripts.push_back(text.str());
     } else if (arg == "--url" && i + 1 < argc) {
       options.start_url = argv[++i];
+    } else if (arg == "--desktop-answers" && i + 1 < argc) {
+      // Dialogs answered from this JSON list; dialogs, prints and launches reported on stdout
+      // as "@@desktop <json>".
+      auto answers = nlohmann::json::parse(argv[++i], nullptr, false);
+      if (!answers.is_array()) {
+        std::cerr << "corvantis-test-host: --desktop-answers needs a JSON list\n";
+        return 2;
+      }
+      options.customize_services = [answers](corvantis::ServiceRegistry& services, corvantis::HostRuntime& runtime) {
+        corvantis::install_desktop_backend(
+            services, std::make_unique<corvantis::ScriptedDesktop>(answers, runtime.post_to_main, std::cout));
+      };
     } else {
-      std::cerr << "usage: corvantis-test-host [--script FILE]... [--url URL]\n";
+      std::cerr << "usage: corvantis-test-host [--script FILE]... [--url URL] [--desktop-answers JSON]\n";
       return 2;
     }
   }

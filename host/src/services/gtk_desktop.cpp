@@ -345,8 +345,10 @@ class GtkDesktop final : public DesktopBackend {
 
 constexpr const char* kDestinationKey = "corvantis-destination";
 constexpr const char* kReportedKey = "corvantis-reported";
+constexpr const char* kNameKey = "corvantis-name";
 
 std::string download_label(WebKitDownload* download) {
+  if (auto* name = static_cast<const char*>(g_object_get_data(G_OBJECT(download), kNameKey))) return name;
   WebKitURIResponse* response = webkit_download_get_response(download);
   const char* name = response ? webkit_uri_response_get_suggested_filename(response) : nullptr;
   if (name && *name) return name;
@@ -372,8 +374,10 @@ std::filesystem::path user_downloads_folder() {
 }
 
 gboolean on_decide_destination(WebKitDownload* download, const gchar* suggested, gpointer) {
+  const std::string name = safe_download_name(suggested ? suggested : "");
+  g_object_set_data_full(G_OBJECT(download), kNameKey, g_strdup(name.c_str()), g_free);
   std::string error;
-  auto path = reserve_download_file(user_downloads_folder(), safe_download_name(suggested ? suggested : ""), &error);
+  auto path = reserve_download_file(user_downloads_folder(), name, &error);
   if (!path) {
     report_failure(download, error);
     webkit_download_cancel(download);
