@@ -3,6 +3,8 @@
 set -uo pipefail
 cd "$(dirname "$0")/.."
 BUILD_DIR=${1:-build}
+# The host end-to-end harness (e2e/support/host.ts) runs the binaries of this build.
+export CORVANTIS_BUILD_DIR="$BUILD_DIR"
 mkdir -p "$BUILD_DIR/test-results"
 out="$BUILD_DIR/test-results"
 passed=0; failed=0; status=0
