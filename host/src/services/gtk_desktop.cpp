@@ -139,8 +139,10 @@ class GtkDesktop final : public DesktopBackend {
   void open(_GtkWindow* parent, const OpenRequest& request, PathsDone done) override {
     const GtkFileChooserAction action =
         request.directory ? GTK_FILE_CHOOSER_ACTION_SELECT_FOLDER : GTK_FILE_CHOOSER_ACTION_OPEN;
-    GtkFileChooserNative* native = gtk_file_chooser_native_new(
-        request.title.empty() ? nullptr : request.title.c_str(), gtk_parent(parent), action, nullptr, nullptr);
+    const char* title = !request.title.empty() ? request.title.c_str()
+                        : request.directory   ? g_dgettext("gtk30", "Select a Folder")
+                                              : g_dgettext("gtk30", "Open File");
+    GtkFileChooserNative* native = gtk_file_chooser_native_new(title, gtk_parent(parent), action, nullptr, nullptr);
     GtkFileChooser* chooser = GTK_FILE_CHOOSER(native);
     gtk_file_chooser_set_select_multiple(chooser, request.multiple);
     add_filters(chooser, request.filters);
@@ -155,9 +157,9 @@ class GtkDesktop final : public DesktopBackend {
   }
 
   void save(_GtkWindow* parent, const SaveRequest& request, PathDone done) override {
-    GtkFileChooserNative* native = gtk_file_chooser_native_new(
-        request.title.empty() ? nullptr : request.title.c_str(), gtk_parent(parent), GTK_FILE_CHOOSER_ACTION_SAVE,
-        nullptr, nullptr);
+    const char* title = request.title.empty() ? g_dgettext("gtk30", "Save File") : request.title.c_str();
+    GtkFileChooserNative* native =
+        gtk_file_chooser_native_new(title, gtk_parent(parent), GTK_FILE_CHOOSER_ACTION_SAVE, nullptr, nullptr);
     GtkFileChooser* chooser = GTK_FILE_CHOOSER(native);
     gtk_file_chooser_set_do_overwrite_confirmation(chooser, TRUE);
     add_filters(chooser, request.filters);
