@@ -115,4 +115,43 @@ describe('inventory screen in Chromium', () => {
     expect(pageErrors).toEqual([]);
     await context.close();
   });
+
+  it('imports pasted rows in front and draws the whole list as it is scrolled', async () => {
+    const context = await newContext(browser);
+    await context.addInitScript(skipFirstRun, LS_KEYS);
+    const page = await context.newPage();
+    const pageErrors: string[] = [];
+    page.on('pageerror', (error) => pageErrors.push(error.message));
+    await page.goto(server.url + '/');
+    await openInventory(page);
+
+    const header = 'ID,Marca,Modelo,Categoría,Subcategoría,Serie,Cantidad Total,Disponible,Reservado,Estado,Condición,Ubicación,Notas';
+    const rows = Array.from({ length: 120 }, (_, i) => `"CV-1234","Marca ${i}","Modelo ${i}","Audio","","S-${i}",${i % 4},1,0,"Disponible","Bueno","Bodega ${i}",""`);
+    await page.getByRole('button', { name: '📁 Importar / Exportar' }).click();
+    const dialog = page.getByTestId('import-export-dialog');
+    await dialog.getByRole('tab', { name: 'Importar' }).click();
+    await dialog.locator('textarea').fill([header, ...rows].join('\n'));
+    await dialog.getByRole('button', { name: 'Importar 120 equipos' }).click();
+    await dialog.getByText('✅ 120 Importación completada').waitFor();
+    await dialog.waitFor({ state: 'detached' }); // closes itself after 2 s
+
+    const count = page.getByTestId('inventory-count');
+    await expect(count.textContent()).resolves.toBe('120 de 120 equipos');
+    const row = page.getByTestId('inventory-row');
+    await expect(row.first().textContent()).resolves.toContain('Marca 0 Modelo 0');
+    const drawnAtFirst = await row.count();
+    expect(drawnAtFirst).toBeLessThan(120);
+    for (let attempt = 0; attempt < 30 && (await row.count()) < 120; attempt++) {
+      await row.last().scrollIntoViewIfNeeded();
+      await page.waitForTimeout(50);
+    }
+    await expect(row.count()).resolves.toBe(120);
+    await expect(row.last().textContent()).resolves.toContain('Marca 119 Modelo 119');
+    const ids = await row.evaluateAll((list) => list.map((tr) => tr.querySelector('td div')?.textContent ?? ''));
+    expect(new Set(ids).size).toBe(120);
+    expect(ids).not.toContain('CV-1234');
+
+    expect(pageErrors).toEqual([]);
+    await context.close();
+  });
 });

@@ -1,5 +1,4 @@
 import { memo, useEffect, useRef, useState } from 'react';
-import { Pencil, Trash2 } from 'lucide-react';
 import { asNumber, fieldText } from '../common/text';
 import { availableUnits } from './inventoryFilters';
 import {
@@ -14,9 +13,9 @@ import {
 
 // The listed items as table rows or cards. Rows are drawn a slice at a time as the user
 // scrolls towards the end, so a large inventory neither slows the first showing nor each
-// keystroke of the search.
+// keystroke of the search; rows are kept light (no icons) for the same reason.
 
-export const RENDER_CHUNK = 100;
+export const RENDER_CHUNK = 25;
 
 const STATUS_BADGE: Readonly<Record<string, string>> = {
   available: 'bg-emerald-500/20 text-emerald-300 border-emerald-500/30',
@@ -122,11 +121,9 @@ function ItemActions({ item, t, onEdit, onDelete }: ItemViewProps) {
   return (
     <>
       <button type="button" onClick={() => onEdit(item)} className={`${actionButton} bg-indigo-500/20 text-indigo-300 hover:bg-indigo-500/30`}>
-        <Pencil className="h-3.5 w-3.5" aria-hidden="true" />
         {t('inventory.edit')}
       </button>
       <button type="button" onClick={() => onDelete(item)} className={`${actionButton} bg-red-500/20 text-red-300 hover:bg-red-500/30`}>
-        <Trash2 className="h-3.5 w-3.5" aria-hidden="true" />
         {t('inventory.delete')}
       </button>
     </>

@@ -1,0 +1,232 @@
+// The inventory screen with 10,000 items in headless Chromium, on the built page:
+// time to show the screen, time per search keystroke, and time to import a CSV of
+// 10,000 rows (which needs more ids than the 9,000 "CV-" ids and so fails as a whole)
+// and of 4,500 rows twice (filling every free id), each from the click to the dialog's message.
+// Run after `npm run build`: node bench/inventory-screen.bench.mjs [--runs N] [--items N]
+// Goals: a search keystroke under 50 ms, an import under 2 s.
+
+import { createServer } from 'node:http';
+import { readFile, stat } from 'node:fs/promises';
+import { extname, join, normalize } from 'node:path';
+import { fileURLToPath } from 'node:url';
+import { chromium } from 'playwright-core';
+
+const DIST = fileURLToPath(new URL('../dist/', import.meta.url));
+const args = process.argv.slice(2);
+const option = (name, fallback) => {
+  const at = args.indexOf(name);
+  return at >= 0 ? Number(args[at + 1]) : fallback;
+};
+const RUNS = option('--runs', 7);
+const ITEMS = option('--items', 10_000);
+const GOALS = { keystroke: 50, import: 2000 };
+const TYPES = {
+  '.html': 'text/html; charset=utf-8',
+  '.js': 'text/javascript; charset=utf-8',
+  '.css': 'text/css; charset=utf-8',
+  '.svg': 'image/svg+xml',
+  '.png': 'image/png',
+};
+
+function serve() {
+  const server = createServer(async (req, res) => {
+    let path = decodeURIComponent((req.url ?? '/').split('?')[0]);
+    if (path === '/') path = '/index.html';
+    const file = normalize(join(DIST, path));
+    if (!file.startsWith(DIST)) return void res.writeHead(403).end();
+    try {
+      res.writeHead(200, { 'Content-Type': TYPES[extname(file)] ?? 'application/octet-stream' });
+      res.end(await readFile(file));
+    } catch {
+      res.writeHead(404).end();
+    }
+  });
+  return new Promise((resolve) => server.listen(0, '127.0.0.1', () => resolve(server)));
+}
+
+function skipFirstRun() {
+  localStorage.setItem('corvantis_welcome_completed', 'true');
+  localStorage.setItem('corvantis_onboarding_completed', 'true');
+  localStorage.setItem('corvantis_tour_completed', 'true');
+  localStorage.setItem('corvantis_language', 'es');
+}
+
+const BRANDS = ['JBL', 'Shure', 'Yamaha', 'Chauvet', 'Martin', 'Novastar', 'Sennheiser', 'Behringer', 'Fender', 'Roland'];
+const CATEGORIES = ['Audio', 'Luces', 'Video', 'Energía', 'Trussing', 'Backline'];
+const STATUSES = ['Disponible', 'En Renta', 'Mantenimiento', 'En Evento'];
+
+// Ids outside the four-digit range, as a collections import of an older version brings
+// them; the store holds one record per id, and 10,000 do not fit in "CV-1000".."CV-9999".
+function inventory(count) {
+  const stamp = new Date().toISOString();
+  return Array.from({ length: count }, (_, i) => ({
+    id: `CV-${10_000 + i}`,
+    category: CATEGORIES[i % CATEGORIES.length],
+    brand: BRANDS[i % BRANDS.length],
+    model: `Modelo ${i}`,
+    serialNumber: `SN-${(i * 7919) % 100_000}`,
+    quantity: 1 + (i % 12),
+    available: i % 12,
+    reserved: 1,
+    status: STATUSES[i % STATUSES.length],
+    condition: 'Bueno',
+    location: `Bodega ${i % 30}`,
+    notes: i % 3 === 0 ? 'Incluye case, cables y "manual"' : '',
+    createdAt: stamp,
+    updatedAt: stamp,
+  }));
+}
+
+function csvOf(rows) {
+  const q = (v) => `"${String(v).replace(/"/g, '""')}"`;
+  const lines = ['ID,Marca,Modelo,Categoría,Subcategoría,Serie,Cantidad Total,Disponible,Reservado,Estado,Condición,Ubicación,Notas'];
+  for (let i = 0; i < rows; i++) {
+    lines.push([q(`CV-${i}`), q(BRANDS[i % 10]), q(`Importado ${i}`), q('Audio'), q(''), q(`IMP-${i}`), 2, 2, 0, q('Disponible'), q('Bueno'), q('Bodega'), q('línea 1\nlínea 2')].join(','));
+  }
+  return lines.join('\n');
+}
+
+async function seed(page, records) {
+  await page.evaluate(async (list) => {
+    const db = await new Promise((resolve, reject) => {
+      const request = indexedDB.open('corvantis-db');
+      request.onsuccess = () => resolve(request.result);
+      request.onerror = () => reject(request.error);
+    });
+    await new Promise((resolve, reject) => {
+      const tx = db.transaction('inventory', 'readwrite');
+      const store = tx.objectStore('inventory');
+      store.clear();
+      for (const record of list) store.put(record);
+      tx.oncomplete = resolve;
+      tx.onerror = () => reject(tx.error);
+    });
+    db.close();
+  }, records);
+}
+
+// In the page: helpers that time one change from the event to the next painted frame.
+function installProbes() {
+  const frame = () => new Promise((resolve) => requestAnimationFrame(() => setTimeout(resolve, 0)));
+  const until = async (test) => {
+    while (!test()) await new Promise((resolve) => setTimeout(resolve, 0));
+  };
+  const setValue = (element, value) => {
+    const proto = element instanceof HTMLTextAreaElement ? HTMLTextAreaElement.prototype : HTMLInputElement.prototype;
+    Object.getOwnPropertyDescriptor(proto, 'value').set.call(element, value);
+    element.dispatchEvent(new Event('input', { bubbles: true }));
+  };
+  window.__bench = {
+    async showInventory(total) {
+      const t0 = performance.now();
+      document.querySelector('#tour-inventory').click();
+      await until(() => document.querySelector('[data-testid="inventory-count"]')?.textContent.startsWith(`${total} de ${total}`) && document.querySelector('[data-testid="inventory-row"]'));
+      await frame();
+      return { ms: performance.now() - t0, rows: document.querySelectorAll('[data-testid="inventory-row"]').length };
+    },
+    async leave() {
+      document.querySelector('#tour-dashboard').click();
+      await until(() => !document.querySelector('[data-testid="view-inventory"]'));
+      await frame();
+    },
+    async keystroke(text) {
+      const input = document.querySelector('[data-testid="view-inventory"] input[type="search"]');
+      const t0 = performance.now();
+      setValue(input, text);
+      await frame();
+      return performance.now() - t0;
+    },
+    async importCsv(text) {
+      const view = document.querySelector('[data-testid="view-inventory"]');
+      [...view.querySelectorAll('button')].find((b) => b.textContent.includes('Importar / Exportar')).click();
+      await until(() => document.querySelector('[data-testid="import-export-dialog"]'));
+      const dialog = document.querySelector('[data-testid="import-export-dialog"]');
+      [...dialog.querySelectorAll('[role="tab"]')][1].click();
+      await until(() => dialog.querySelector('textarea'));
+      setValue(dialog.querySelector('textarea'), text);
+      const button = () => [...dialog.querySelectorAll('button')].find((b) => /Importar \d+ equipos|Importando/.test(b.textContent));
+      await until(() => button() && !button().disabled && !/Importar 0 /.test(button().textContent));
+      await frame();
+      const t0 = performance.now();
+      button().click();
+      await until(() => dialog.querySelector('[role="status"]'));
+      await frame();
+      const ms = performance.now() - t0;
+      const status = dialog.querySelector('[role="status"]');
+      const result = { ms, ok: status.dataset.ok === 'true', message: status.textContent };
+      dialog.querySelector('button.text-slate-400').click();
+      await until(() => !document.querySelector('[data-testid="import-export-dialog"]'));
+      return result;
+    },
+  };
+}
+
+const median = (values) => [...values].sort((a, b) => a - b)[Math.floor(values.length / 2)];
+const max = (values) => Math.max(...values);
+const ms = (value) => `${value.toFixed(1)} ms`;
+
+async function main() {
+  try {
+    await stat(join(DIST, 'index.html'));
+  } catch {
+    console.error('dist/ is missing: run `npm run build` first.');
+    process.exit(2);
+  }
+  const server = await serve();
+  const url = `http://127.0.0.1:${server.address().port}/`;
+  const browser = await chromium.launch({
+    executablePath: '/usr/bin/chromium',
+    headless: true,
+    args: ['--no-sandbox', '--disable-gpu', '--no-first-run', '--disable-background-networking', '--disable-component-update', '--disable-sync'],
+  });
+  try {
+    const context = await browser.newContext({ viewport: { width: 1280, height: 720 } });
+    await context.addInitScript(skipFirstRun);
+    await context.addInitScript(installProbes);
+    const page = await context.newPage();
+    page.on('pageerror', (error) => console.error('page error:', error.message));
+    await page.goto(url);
+    await page.locator('#tour-inventory').waitFor();
+    await seed(page, inventory(ITEMS));
+    await page.reload();
+    await page.locator('#tour-inventory').waitFor();
+    await page.waitForTimeout(500);
+
+    // Showing the screen: the first time loads its module; later times reuse it.
+    const first = await page.evaluate((n) => window.__bench.showInventory(n), ITEMS);
+    const renders = [];
+    for (let run = 0; run < RUNS; run++) {
+      await page.evaluate(() => window.__bench.leave());
+      renders.push((await page.evaluate((n) => window.__bench.showInventory(n), ITEMS)).ms);
+    }
+
+    // Typing a search word letter by letter, then deleting it (back to the whole list).
+    const words = ['s', 'sh', 'shu', 'shur', 'shure', 'shur', 'shu', 'sh', 's', '', 'b', 'bo', 'bod', 'bode', 'bodega 1', 'bodega 12', '', 'cv-1', 'cv-10', 'cv-105', 'cv-1050', ''];
+    const keystrokes = [];
+    for (let run = 0; run < RUNS; run++) {
+      for (const word of words) keystrokes.push(await page.evaluate((w) => window.__bench.keystroke(w), word));
+    }
+
+    if (process.env.BENCH_DETAIL) console.log(words.map((w, i) => `${JSON.stringify(w)}:${keystrokes.slice(0, words.length * RUNS).filter((_, j) => j % words.length === i).map((v) => v.toFixed(0)).join("/")}`).join("  "));
+    const fails = await page.evaluate((text) => window.__bench.importCsv(text), csvOf(10_000));
+    const firstHalf = await page.evaluate((text) => window.__bench.importCsv(text), csvOf(4_500));
+    const secondHalf = await page.evaluate((text) => window.__bench.importCsv(text), csvOf(4_500));
+
+    console.log(`Inventory screen, ${ITEMS} items, headless Chromium (${RUNS} runs)`);
+    console.log(`  show screen, first time (module load)  ${ms(first.ms)}  (${first.rows} rows drawn of ${ITEMS})`);
+    console.log(`  show screen again                      median ${ms(median(renders))}  max ${ms(max(renders))}`);
+    console.log(`  search keystroke (${keystrokes.length})              median ${ms(median(keystrokes))}  max ${ms(max(keystrokes))}  goal < ${GOALS.keystroke} ms: ${max(keystrokes) < GOALS.keystroke ? 'met' : 'MISSED'}`);
+    console.log(`  import 10,000 rows (fails: ids)        ${ms(fails.ms)}  "${fails.message}"  goal < ${GOALS.import} ms: ${fails.ms < GOALS.import ? 'met' : 'MISSED'}`);
+    console.log(`  import 4,500 rows, ids 0 % taken        ${ms(firstHalf.ms)}  "${firstHalf.message}"  goal < ${GOALS.import} ms: ${firstHalf.ms < GOALS.import ? 'met' : 'MISSED'}`);
+    console.log(`  import 4,500 rows, ids 50 % taken       ${ms(secondHalf.ms)}  "${secondHalf.message}"  goal < ${GOALS.import} ms: ${secondHalf.ms < GOALS.import ? 'met' : 'MISSED'}`);
+    await context.close();
+  } finally {
+    await browser.close();
+    server.close();
+  }
+}
+
+main().catch((error) => {
+  console.error(error);
+  process.exit(1);
+});
