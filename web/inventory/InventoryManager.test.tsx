@@ -223,6 +223,7 @@ describe('form and import', () => {
     setup([]);
     expect(screen.getByText(es('inventory.empty'))).toBeInTheDocument();
     expect(screen.getAllByRole('button', { name: es('inventory.addEquipment') })).toHaveLength(2);
+    expect(document.querySelectorAll('#tour-add-inventory')).toHaveLength(1);
     fireEvent.click(screen.getAllByRole('button', { name: es('inventory.addEquipment') })[1]);
     expect(screen.getByRole('dialog')).toBeInTheDocument();
   });

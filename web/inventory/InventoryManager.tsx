@@ -252,10 +252,11 @@ export function InventoryManager({ inventory, setInventory }: InventoryManagerPr
   const equipmentWord = t('importExport.equipment');
   const listResetKey = `${tab}|${viewMode}|${JSON.stringify(filters)}`;
 
-  const addButton = (
+  // Only the header's button carries the tour anchor: an element id must stay unique.
+  const addButton = (anchor: boolean) => (
     <button
       type="button"
-      id="tour-add-inventory"
+      id={anchor ? 'tour-add-inventory' : undefined}
       onClick={openNew}
       className={`${buttonClass} bg-indigo-600 text-white hover:bg-indigo-500`}
     >
@@ -282,7 +283,7 @@ export function InventoryManager({ inventory, setInventory }: InventoryManagerPr
           >
             {t('inventory.importExport')}
           </button>
-          {addButton}
+          {addButton(true)}
         </div>
       </div>
 
@@ -489,7 +490,7 @@ export function InventoryManager({ inventory, setInventory }: InventoryManagerPr
           <div className="text-5xl" aria-hidden="true">📦</div>
           <h2 className="text-xl font-semibold text-white">{t('inventory.empty')}</h2>
           <p className="max-w-md text-sm text-slate-400">{t('inventory.emptyDesc')}</p>
-          {addButton}
+          {addButton(false)}
         </div>
       ) : listed.length === 0 ? (
         <div className="flex flex-col items-center gap-3 rounded-xl border border-dashed border-slate-700 py-16 text-center">
