@@ -219,6 +219,25 @@ describe('form and import', () => {
     expect(new Set(ids).size).toBe(4);
   });
 
+  it('cards: a status outside the value set on a slate badge, the bar never past 100 %, red at 30 % or less', async () => {
+    const { user } = setup([
+      item('CV-1001', { status: 'Baja', quantity: 4, available: 12 }),
+      item('CV-1002', { status: 'rented', quantity: 4, available: 1, reserved: 3 }),
+      item('CV-1003', { quantity: 0, available: 0 }),
+    ]);
+    await user.click(screen.getByRole('button', { name: es('inventory.cards') }));
+    const cards = screen.getAllByTestId('inventory-card');
+    const badge = (i: number) => within(cards[i]).getByTestId('status-badge');
+    const bar = (i: number) => within(cards[i]).getByTestId('availability-bar').style;
+    expect(badge(0)).toHaveTextContent('Baja');
+    expect(badge(0).className).toContain('slate');
+    expect(badge(1)).toHaveTextContent('En Renta');
+    expect(badge(1).className).toContain('blue');
+    expect([bar(0).width, bar(1).width, bar(2).width]).toEqual(['100%', '25%', '0%']);
+    expect([bar(0).backgroundColor, bar(1).backgroundColor]).toEqual(['rgb(16, 185, 129)', 'rgb(239, 68, 68)']);
+    expect(cards[1]).toHaveTextContent(`🔸 3 ${es('inventory.unitsRented')}`);
+  });
+
   it('shows the empty panel with its own add button', () => {
     setup([]);
     expect(screen.getByText(es('inventory.empty'))).toBeInTheDocument();
