@@ -320,9 +320,19 @@ type PendingWrite = () => Promise<void> | void;
 const pendingWrites = new Set<PendingWrite>();
 let flushListenersInstalled = false;
 
+declare global {
+  interface Window {
+    /** For the desktop host: called before it destroys the view, awaited with a time limit. */
+    corvantisFlushPendingWrites?: () => Promise<void>;
+  }
+}
+
 function installFlushListeners(): void {
   if (flushListenersInstalled || typeof window === 'undefined') return;
   flushListenersInstalled = true;
+  // Closing the desktop window destroys the view without any page event, so the host
+  // asks for this before it does.
+  window.corvantisFlushPendingWrites = flushPendingWrites;
   // pagehide and a hidden page cover reloads and closing in browsers; beforeunload also
   // runs when an embedding view is asked to close.
   for (const event of ['pagehide', 'beforeunload']) {

@@ -158,6 +158,7 @@ describe('useIndexedDBStore', () => {
     ['the page being hidden', hide],
     ['pagehide', () => window.dispatchEvent(new Event('pagehide'))],
     ['beforeunload', () => window.dispatchEvent(new Event('beforeunload'))],
+    ['the desktop host before it closes the view', () => void window.corvantisFlushPendingWrites?.()],
   ])('writes a pending change at once on %s', async (_name, trigger) => {
     const { result } = await mountLoaded();
     act(() => result.current.setData([{ id: 'CV-0042' }]));
