@@ -348,12 +348,29 @@ export function allocateInventoryIds(
   taken: ReadonlySet<string>,
   random: () => number = Math.random,
 ): string[] | null {
-  const used = new Set(taken);
+  // The free list is built once and shrinks by swap-removal, so a large import costs
+  // in proportion to the id space plus its rows, and an oversized one fails at once.
+  const free: string[] = [];
+  const position = new Map<string, number>();
+  for (let n = 0; n < ID_COUNT; n += 1) {
+    const id = idOf(n);
+    if (!taken.has(id)) {
+      position.set(id, free.length);
+      free.push(id);
+    }
+  }
+  if (count > free.length) return null;
   const ids: string[] = [];
   for (let i = 0; i < count; i += 1) {
-    const id = allocateInventoryId(used, random);
-    if (id === null) return null;
-    used.add(id);
+    const first = idOf(draw(random, ID_COUNT));
+    const at = position.get(first) ?? draw(random, free.length);
+    const id = free[at];
+    const last = free.pop() as string;
+    if (at < free.length) {
+      free[at] = last;
+      position.set(last, at);
+    }
+    position.delete(id);
     ids.push(id);
   }
   return ids;
