@@ -42,6 +42,29 @@ const pageChecks = inPage(async () => {
   await new Promise((r) => setTimeout(r, 1500));
   results.wrongKeyAnswered = answered;
   results.greetAfterBadMessages = await settle(bridge.invoke('greet', { name: 'again' }));
+
+  // Files of the page through the host's own scheme.
+  const fetchInfo = async (path: string) => {
+    const response = await fetch(path);
+    return {
+      status: response.status,
+      type: response.headers.get('content-type'),
+      allowOrigin: response.headers.get('access-control-allow-origin'),
+      csp: response.headers.get('content-security-policy'),
+      text: await response.text(),
+    };
+  };
+  const module = document.querySelector<HTMLScriptElement>('script[type="module"]')!.getAttribute('src')!;
+  const page = await fetchInfo('/index.html');
+  const plainModule = await fetchInfo(module);
+  const queriedModule = await fetchInfo(module + '?v=2#top');
+  const view = await fetchInfo('/inventory');
+  results.assets = {
+    page: { ...page, text: page.text.includes('id="root"') },
+    module: { ...plainModule, text: plainModule.text.length > 0 },
+    queryKeepsModule: queriedModule.text === plainModule.text && queriedModule.type === plainModule.type,
+    viewIsPage: view.text === page.text && view.type === 'text/html',
+  };
   return results;
 });
 
@@ -99,6 +122,16 @@ describe('page to host bridge', () => {
       }),
     });
     expect(results.emptyBytes).toEqual({ ok: true, value: expect.objectContaining({ hasBody: true, body: [] }) });
+  });
+
+  it('serves the page and its module from the host scheme with their types and no security policy header', () => {
+    const served = { status: 200, allowOrigin: 'corvantis://localhost', csp: null, text: true };
+    expect(results.assets).toEqual({
+      page: { ...served, type: 'text/html' },
+      module: { ...served, type: 'text/javascript' },
+      queryKeepsModule: true,
+      viewIsPage: true,
+    });
   });
 
   it('gives no answer to a wrong invoke key and names both keys on stderr', () => {

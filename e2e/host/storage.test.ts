@@ -1,6 +1,6 @@
 import { existsSync } from 'node:fs';
 import { afterAll, beforeAll, describe, expect, it } from 'vitest';
-import { inPage, runInHost, startDisplay, tempHome, webviewProfileDir, type TempHome, type XDisplay } from '../support/host';
+import { inPage, launchHost, runInHost, startDisplay, tempHome, webviewProfileDir, type TempHome, type XDisplay } from '../support/host';
 
 // Writes one record to IndexedDB and one localStorage key (mode 'write'), then reads them.
 const storageProbe = (mode: 'write' | 'read') =>
@@ -55,6 +55,49 @@ describe('browser storage across a restart', () => {
     const second = await runInHost({ display, home: home.path, script: storageProbe('read') });
     expect(second.result).toEqual({ ok: true, value: expected });
     expect(second.exitCode).toBe(0);
+  });
+
+  // The page's own storage writes run a moment after each change; the host lets the page
+  // finish them before it destroys the view, for a limited time only.
+  it.each([
+    ['lets the page store its pending writes before the window goes', 300, 'stored late'],
+    ['closes anyway when the page never finishes', -1, null],
+  ])('%s', async (_name, delayMs, expected) => {
+    const other = await tempHome();
+    try {
+      const host = await launchHost({
+        display,
+        home: other.path,
+        scripts: [
+          inPage(
+            (ms: number) => {
+              (window as unknown as { corvantisFlushPendingWrites: () => Promise<void> }).corvantisFlushPendingWrites = () =>
+                new Promise<void>((resolve) => {
+                  if (ms < 0) return; // never settles
+                  setTimeout(() => {
+                    localStorage.setItem('late-write', 'stored late');
+                    resolve();
+                  }, ms);
+                });
+              return 'ready';
+            },
+            { arg: delayMs },
+          ),
+        ],
+      });
+      try {
+        expect(await host.nextMessage()).toEqual({ ok: true, value: 'ready' });
+        const started = Date.now();
+        expect(await host.close()).toBe(0);
+        if (delayMs < 0) expect(Date.now() - started).toBeLessThan(10_000);
+      } finally {
+        host.kill();
+      }
+      const next = await runInHost({ display, home: other.path, script: inPage(() => localStorage.getItem('late-write')) });
+      expect(next.result).toEqual({ ok: true, value: expected });
+    } finally {
+      await other.remove();
+    }
   });
 
   it('starts empty with another HOME', async () => {

@@ -1,5 +1,8 @@
+import { spawnSync } from 'node:child_process';
+import { readdir, readFile } from 'node:fs/promises';
 import { afterAll, beforeAll, describe, expect, it } from 'vitest';
 import {
+  SHIPPED_HOST,
   SCREEN,
   inPage,
   launchHost,
@@ -66,6 +69,56 @@ describe('host window', () => {
         height: 720,
       });
       expect(await host.close()).toBe(0);
+    } finally {
+      host.kill();
+    }
+  });
+});
+
+// Pids of the host's WebKit web processes.
+async function webProcessesOf(pid: number): Promise<number[]> {
+  const found: number[] = [];
+  for (const entry of await readdir('/proc')) {
+    if (!/^\d+$/.test(entry)) continue;
+    const stat = await readFile(`/proc/${entry}/stat`, 'utf8').catch(() => '');
+    const comm = stat.slice(stat.indexOf('(') + 1, stat.lastIndexOf(')'));
+    const ppid = Number(stat.slice(stat.lastIndexOf(')') + 2).split(' ')[1]);
+    if (ppid === pid && comm.startsWith('WebKitWebProces')) found.push(Number(entry));
+  }
+  return found;
+}
+
+describe('host failures', () => {
+  let display: XDisplay;
+  let home: TempHome;
+  beforeAll(async () => {
+    display = await startDisplay();
+    home = await tempHome();
+  });
+  afterAll(async () => {
+    await home?.remove();
+    await display?.stop();
+  });
+
+  it('ends with 101 and a message when there is no display', () => {
+    const env: NodeJS.ProcessEnv = { ...process.env, HOME: home.path };
+    delete env.DISPLAY;
+    delete env.WAYLAND_DISPLAY;
+    const run = spawnSync(SHIPPED_HOST, [], { env, encoding: 'utf8', timeout: 30_000 });
+    expect(run.status).toBe(101);
+    expect(run.stderr).toMatch(/error while running the application: cannot open the display/);
+  });
+
+  it('ends with 101 and a message when the web process dies', async () => {
+    const host = await launchHost({ display, home: home.path, scripts: [inPage(() => 'up')] });
+    try {
+      expect(await host.nextMessage()).toEqual({ ok: true, value: 'up' });
+      const pids = await webProcessesOf(host.pid);
+      expect(pids.length).toBeGreaterThan(0);
+      pids.forEach((pid) => process.kill(pid, 'SIGKILL'));
+      const exit = await host.exited;
+      expect(exit.code).toBe(101);
+      expect(host.stderr()).toMatch(/error while running the application: the web process crashed/);
     } finally {
       host.kill();
     }

@@ -28,6 +28,11 @@ namespace {
 constexpr std::size_t kStartupStackBytes = 8u << 20;
 constexpr const char* kTestHandlerName = "corvantisTest";
 constexpr const char* kRunFailure = "error while running the application";
+// The page stores its collections a moment after each change; before the view goes, it gets
+// the chance to store what is still pending, for at most this long.
+constexpr guint kPageFlushLimitMs = 3000;
+constexpr const char* kPageFlushScript =
+    "if (typeof window.corvantisFlushPendingWrites === 'function') await window.corvantisFlushPendingWrites();";
 
 void post_to_main(std::function<void()> fn) {
   auto* task = new std::function<void()>(std::move(fn));
@@ -118,6 +123,11 @@ class HostWindow {
 
   ~HostWindow() {
     link_->view = nullptr;
+    if (flush_limit_) g_source_remove(flush_limit_);
+    if (flush_cancel_) {
+      g_cancellable_cancel(flush_cancel_);
+      g_object_unref(flush_cancel_);
+    }
     if (window_) gtk_widget_destroy(window_);
     if (web_context_) g_object_unref(web_context_);
   }
@@ -184,6 +194,7 @@ class HostWindow {
       g_object_unref(icon);
     }
     gtk_container_add(GTK_CONTAINER(window_), GTK_WIDGET(view_));
+    g_signal_connect(window_, "delete-event", G_CALLBACK(&HostWindow::on_delete_event), this);
     g_signal_connect(window_, "destroy", G_CALLBACK(&HostWindow::on_destroy), this);
 
     for (const auto& service : services_.services()) service->webview_ready(reinterpret_cast<_WebKitWebView*>(view_));
@@ -292,11 +303,61 @@ class HostWindow {
                                                                          : "ended";
     std::cerr << "corvantis: " << kRunFailure << ": the web process " << why << '\n';
     self->exit_code_ = kExitFailure;
-    if (self->window_) gtk_widget_destroy(self->window_);
+    // Not from inside the view's own signal: destroying the view there crashes WebKit.
+    post_to_main([self] {
+      if (self->window_) gtk_widget_destroy(self->window_);
+    });
+  }
+
+  // Closing asks the page to store what it still holds, then destroys the window once the
+  // page is done or the time limit has passed, whichever comes first.
+  static gboolean on_delete_event(GtkWidget*, GdkEvent*, gpointer self_ptr) {
+    auto* self = static_cast<HostWindow*>(self_ptr);
+    if (self->closing_) return TRUE;  // already on its way
+    if (!self->view_) return FALSE;
+    self->closing_ = true;
+    self->flush_cancel_ = g_cancellable_new();
+    self->flush_limit_ = g_timeout_add(
+        kPageFlushLimitMs,
+        [](gpointer p) -> gboolean {
+          auto* s = static_cast<HostWindow*>(p);
+          s->flush_limit_ = 0;
+          s->finish_close();
+          return G_SOURCE_REMOVE;
+        },
+        self);
+    struct Pending {
+      HostWindow* self;
+      GCancellable* cancel;
+    };
+    auto* pending = new Pending{self, G_CANCELLABLE(g_object_ref(self->flush_cancel_))};
+    webkit_web_view_call_async_javascript_function(
+        self->view_, kPageFlushScript, -1, nullptr, nullptr, nullptr, self->flush_cancel_,
+        [](GObject* view, GAsyncResult* result, gpointer p) {
+          auto* pending = static_cast<Pending*>(p);
+          if (JSCValue* value =
+                  webkit_web_view_call_async_javascript_function_finish(WEBKIT_WEB_VIEW(view), result, nullptr)) {
+            g_object_unref(value);
+          }
+          if (!g_cancellable_is_cancelled(pending->cancel)) pending->self->finish_close();
+          g_object_unref(pending->cancel);
+          delete pending;
+        },
+        pending);
+    return TRUE;
+  }
+
+  void finish_close() {
+    if (flush_limit_) {
+      g_source_remove(flush_limit_);
+      flush_limit_ = 0;
+    }
+    if (window_) gtk_widget_destroy(window_);
   }
 
   static void on_destroy(GtkWidget*, gpointer self_ptr) {
     auto* self = static_cast<HostWindow*>(self_ptr);
+    if (self->flush_cancel_) g_cancellable_cancel(self->flush_cancel_);
     self->window_ = nullptr;
     self->view_ = nullptr;
     self->link_->view = nullptr;
@@ -311,6 +372,9 @@ class HostWindow {
   WebKitWebView* view_ = nullptr;
   GtkWidget* window_ = nullptr;
   std::shared_ptr<PageLink> link_ = std::make_shared<PageLink>();
+  bool closing_ = false;
+  guint flush_limit_ = 0;
+  GCancellable* flush_cancel_ = nullptr;
   int exit_code_ = kExitOk;
 };
 
