@@ -15,6 +15,7 @@ constexpr std::string_view kTemplate = R"JS((function () {
   var send = channel.postMessage.bind(channel);
   var KEY = '@KEY@';
   var MAX_BODY = @MAX_BODY@;
+  var MAX_MESSAGE = @MAX_MESSAGE@;
   var callbacks = new Map();
 
   function newId() {
@@ -77,6 +78,9 @@ constexpr std::string_view kTemplate = R"JS((function () {
           message.args = args === undefined ? {} : args;
         }
         var text = JSON.stringify(message);
+        if (text.length > MAX_MESSAGE) {
+          throw new Error('arguments of ' + text.length + ' characters exceed the limit of ' + MAX_MESSAGE + ' characters');
+        }
         if (bytes) {
           send({ message: text, body: toBase64(bytes) });
         } else {
@@ -106,11 +110,12 @@ void replace_all(std::string& s, std::string_view from, std::string_view to) {
 
 }  // namespace
 
-std::string bridge_script(std::string_view invoke_key, std::size_t max_body_bytes) {
+std::string bridge_script(std::string_view invoke_key, std::size_t max_body_bytes, std::size_t max_message_chars) {
   std::string script(kTemplate);
   replace_all(script, "@HANDLER@", kIpcHandlerName);
   replace_all(script, "@KEY@", invoke_key);
   replace_all(script, "@MAX_BODY@", std::to_string(max_body_bytes));
+  replace_all(script, "@MAX_MESSAGE@", std::to_string(max_message_chars));
   return script;
 }
 

@@ -1,6 +1,6 @@
 // Page-to-host command interface shared by the host and the native services.
 //
-// Flow of one command (see ipc_router.cpp):
+// Flow of one command (ipc_channel.cpp, then IpcRouter in ipc.cpp):
 //   page hostBridge.invoke -> IpcChannel (invoke key, message form) -> IpcRouter
 //     "plugin:<service>|<command>" -> PermissionGrant -> Service::handle
 //     anything else                -> dispatch_host_command

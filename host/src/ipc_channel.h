@@ -16,8 +16,13 @@
 
 namespace corvantis {
 
+// Characters of JSON text the bridge sends in one message at most.
+inline constexpr std::size_t kMaxMessageChars = std::size_t{64} << 20;
+
 struct ChannelLimits {
-  std::size_t max_message_bytes = 64u << 20;  // JSON text of one message
+  // JSON text of one message, in UTF-8 bytes: three times the characters the bridge lets
+  // through, so no message the bridge sends is ever over it.
+  std::size_t max_message_bytes = 3 * (std::size_t{64} << 20);
   std::size_t max_body_bytes = 256u << 20;    // raw body of one message (decoded)
   std::size_t max_depth = 128;                // nesting of the JSON arguments
 };

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "app_config.h"
+#include "asset_fixture.h"
 #include "assets.h"
 
 namespace corvantis {
@@ -57,6 +58,15 @@ TEST(AppConfiguration, StartsFromTheFixedOriginInARelease) {
   EXPECT_EQ(config.local_origins(), std::vector<std::string>{"corvantis://localhost"});
   config.use_dev_server = true;
   EXPECT_EQ(config.start_url(), "http://localhost:1420/index.html");
+}
+
+TEST(AppContext, CannotBeBuiltWithoutTheStartPage) {
+  testing::FixtureTable fixture;
+  fixture.add("/assets/a.js", "1");
+  AssetTable table = fixture.table();
+  AppPaths paths = app_paths_from_base("/h/.config", "/h/.local/share", "/h/.cache");
+  EXPECT_THROW(build_app_context(table, paths), std::runtime_error);
+  EXPECT_NO_THROW(build_app_context(embedded_assets(), paths));
 }
 
 TEST(AppPaths, FollowTheIdentifier) {

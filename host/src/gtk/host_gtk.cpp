@@ -438,7 +438,7 @@ int run_host(const HostOptions& options) {
     }
     HostWindow host(options, context, services, channel);
     window = &host;
-    host.build(bridge_script(key, channel.limits().max_body_bytes));
+    host.build(bridge_script(key, channel.limits().max_body_bytes, kMaxMessageChars));
     gtk_main();
     window = nullptr;
     return host.exit_code();
