@@ -144,8 +144,13 @@ describe('shipped binary under a window manager', () => {
       expect((await display.x('xdotool', 'getwindowname', id)).trim()).toBe(TITLE);
       expect(await display.x('xprop', '-id', id, 'WM_NORMAL_HINTS')).toMatch(/minimum size: 1024 by 600/);
 
-      await display.x('xdotool', 'windowsize', '--sync', id, '600', '400').catch(() => undefined);
-      const shrunk = await windowGeometry(display, id);
+      await display.x('xdotool', 'windowsize', id, '600', '400');
+      let shrunk = await windowGeometry(display, id);
+      for (let i = 0; i < 50 && shrunk.width === 1280; i++) {
+        await new Promise((r) => setTimeout(r, 100));
+        shrunk = await windowGeometry(display, id);
+      }
+      expect(shrunk.width).toBeLessThan(1280);
       expect(shrunk.width).toBeGreaterThanOrEqual(1024);
       expect(shrunk.height).toBeGreaterThanOrEqual(600);
 
