@@ -2,14 +2,11 @@
 #include <pthread.h>
 
 #include <algorithm>
-#include <memory>
-#include <cstring>
 #include <iostream>
+#include <memory>
 #include <optional>
-#include <span>
 #include <string>
 #include <thread>
-#include <vector>
 
 #include <gtk/gtk.h>
 #include <libsoup/soup.h>
@@ -443,6 +440,7 @@ int run_host(const HostOptions& options) {
     window = nullptr;
     return host.exit_code();
   } catch (const std::exception& e) {
+    window = nullptr;
     std::cerr << "corvantis: " << kRunFailure << ": " << e.what() << '\n';
     return kExitFailure;
   }
