@@ -7,7 +7,7 @@ APT_PACKAGES=(
   build-essential cmake pkg-config
   libgtk-3-dev libwebkit2gtk-4.1-dev nlohmann-json3-dev libbrotli-dev libglib2.0-dev
   libgtest-dev googletest
-  xvfb xauth x11-utils openbox xdotool imagemagick chromium brotli
+  xvfb xauth x11-utils openbox xdotool imagemagick chromium brotli fonts-noto-color-emoji
 )
 
 missing=()
