@@ -8,8 +8,8 @@
 
 static int exit_code = 2;
 
-static void on_title(WebKitWebView *view, GParamSpec *spec, gpointer user_data) {
-  (void)spec;
+static void on_title(WebKitWebView *view, GParamSpec *pspec, gpointer user_data) {
+  (void)pspec;
   (void)user_data;
   const char *title = webkit_web_view_get_title(view);
   if (title == NULL) return;

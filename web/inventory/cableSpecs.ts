@@ -1,4 +1,4 @@
-// Cable specification fields of cabling and power items live inside the notes, one line
+// Cable data fields of cabling and power items live inside the notes, one line
 // each ("Medida: 15m", "Calibre: 12 AWG", ...), so they travel with the record through
 // exports and older versions. The form reads them out when it opens and writes them back
 // on save; each line is then in the notes exactly once.
@@ -23,7 +23,7 @@ const LINES: readonly { field: Field; label: string; suffix: string }[] = [
   { field: 'cableType', label: 'Tipo de cable:', suffix: '' },
 ];
 
-/** The field and value of a specification line, or null for any other line. */
+/** The field and value of a cable data line, or null for any other line. */
 function parseLine(line: string): { field: Field; value: string } | null {
   const text = line.endsWith('\r') ? line.slice(0, -1) : line;
   for (const { field, label, suffix } of LINES) {
@@ -37,8 +37,8 @@ function parseLine(line: string): { field: Field; value: string } | null {
 }
 
 /**
- * Splits stored notes into the specification fields (first line of each kind wins) and
- * the remaining notes text, without any specification line.
+ * Splits stored notes into the cable data fields (first line of each kind wins) and
+ * the remaining notes text, without any cable data line.
  */
 export function readCableSpecs(notes: string): { specs: CableSpecs; notes: string } {
   const specs: CableSpecs = { ...EMPTY_CABLE_SPECS };

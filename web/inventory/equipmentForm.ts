@@ -202,7 +202,7 @@ export function toggleCustomModel(state: EquipmentFormState): EquipmentFormState
 }
 
 /**
- * The values a save hands over, or null when brand or model is missing. Cable specification
+ * The values a save hands over, or null when brand or model is missing. Cable data
  * lines are written back whatever the category, so a category change never drops them.
  */
 export function buildSavedValues(state: EquipmentFormState): InventoryItemValues | null {

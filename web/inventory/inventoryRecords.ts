@@ -27,7 +27,7 @@ export interface InventoryItem {
   status: string;
   condition: string;
   location: string;
-  /** Free text; for cabling and power items it also carries the cable specification lines. */
+  /** Free text; for cabling and power items it also carries the cable data lines. */
   notes: string;
   /** ISO 8601 UTC with milliseconds. */
   createdAt: string;

@@ -520,7 +520,7 @@ export const en: TranslationTable = {
     brand: 'Brand / Manufacturer',
     customBrand: '+ Custom brand',
     viewCatalog: '← View brand catalog',
-    model: 'Model / Exact Specification',
+    model: 'Model / Exact Version',
     customModel: '+ Custom model',
     viewModels: '← View catalog models',
     serial: 'Serial No. / Asset Code',
@@ -563,7 +563,7 @@ export const en: TranslationTable = {
     },
     energy: {
       title: 'Cabling Assignment / Application',
-      specs: 'Cabling Specifications / Measurements',
+      specs: 'Cabling Details / Measurements',
       length: 'Length (meters)',
       gauge: 'Gauge / AWG',
       connector: 'Cable / Connector Type',
