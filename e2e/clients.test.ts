@@ -1,41 +1,15 @@
-import { afterAll, beforeAll, describe, expect, it } from 'vitest';
-import type { Browser, Page } from 'playwright-core';
-import { launchChromium, newContext } from './support/chromium';
-import { serveDist, type DistServer } from './support/server';
+import { describe, expect, it } from 'vitest';
+import type { Page } from 'playwright-core';
+import { appSuite, openApp, openView } from './support/app';
 import { DB_NAME, LS_KEYS, type CollectionStoreName } from '../web/data/storageKeys';
 
-// Past the first-run welcome and without the guided tour, straight to the main screen.
-function skipFirstRun(keys: typeof LS_KEYS) {
-  localStorage.setItem(keys.welcomeCompleted, 'true');
-  localStorage.setItem(keys.onboardingCompleted, 'true');
-  localStorage.setItem(keys.tourCompleted, 'true');
-  if (!localStorage.getItem(keys.language)) localStorage.setItem(keys.language, 'es');
-}
-
-async function openClients(page: Page) {
-  await page.locator('#tour-clients').click();
-  await page.locator('#tour-add-client').waitFor();
-}
+const openClients = (page: Page) => openView(page, 'clients', '#tour-add-client');
 
 describe('clients screen in Chromium', () => {
-  let browser: Browser;
-  let server: DistServer;
-  beforeAll(async () => {
-    server = await serveDist();
-    browser = await launchChromium();
-  });
-  afterAll(async () => {
-    await browser?.close();
-    await server?.close();
-  });
+  const app = appSuite();
 
   it('creates, finds, edits and deletes a client', async () => {
-    const context = await newContext(browser);
-    await context.addInitScript(skipFirstRun, LS_KEYS);
-    const page = await context.newPage();
-    const pageErrors: string[] = [];
-    page.on('pageerror', (error) => pageErrors.push(error.message));
-    await page.goto(server.url + '/');
+    const { context, page, pageErrors } = await openApp(app);
     await openClients(page);
     const count = page.getByTestId('clients-count');
     await expect(count.textContent()).resolves.toBe('0 de 0 clientes registrados');

@@ -1,7 +1,6 @@
-import { afterAll, beforeAll, describe, expect, it } from 'vitest';
-import type { Browser, BrowserContext, Page } from 'playwright-core';
-import { launchChromium, newContext } from './support/chromium';
-import { serveDist, type DistServer } from './support/server';
+import { describe, expect, it } from 'vitest';
+import type { Page } from 'playwright-core';
+import { appSuite, openApp } from './support/app';
 import { LS_KEYS } from '../web/data/storageKeys';
 
 // The main screen shows the dashboard: its sidebar entry is the current one and the
@@ -21,24 +20,10 @@ const storedKeys = (page: Page, keys: typeof LS_KEYS) =>
   );
 
 describe('first start in Chromium', () => {
-  let browser: Browser;
-  let server: DistServer;
-  beforeAll(async () => {
-    server = await serveDist();
-    browser = await launchChromium();
-  });
-  afterAll(async () => {
-    await browser?.close();
-    await server?.close();
-  });
+  const app = appSuite();
 
   it('goes through the welcome into the dashboard in the chosen language, and a reload keeps it', async () => {
-    const context: BrowserContext = await newContext(browser);
-    const page = await context.newPage();
-    const pageErrors: string[] = [];
-    page.on('pageerror', (error) => pageErrors.push(error.message));
-
-    await page.goto(server.url + '/');
+    const { context, page, pageErrors } = await openApp(app, { firstRun: true });
     const heading = page.getByRole('heading', { level: 1 });
     await expect(heading.textContent()).resolves.toBe('Welcome to Corvantis');
     await expect(page.getByTestId('welcome-continue').isDisabled()).resolves.toBe(true);
@@ -62,13 +47,7 @@ describe('first start in Chromium', () => {
   });
 
   it('prints only the print document, whole, from the top left corner', async () => {
-    const context = await newContext(browser);
-    await context.addInitScript((k: typeof LS_KEYS) => {
-      localStorage.setItem(k.welcomeCompleted, 'true');
-      localStorage.setItem(k.tourCompleted, 'true');
-    }, LS_KEYS);
-    const page = await context.newPage();
-    await page.goto(server.url + '/');
+    const { context, page } = await openApp(app);
     await waitForDashboard(page);
 
     // A printable sheet inside a scrolling dialog, as the dispatch sheet is shown.
@@ -115,13 +94,7 @@ describe('first start in Chromium', () => {
   });
 
   it('draws the house palette over the generated colours and keeps typed text selectable', async () => {
-    const context = await newContext(browser);
-    await context.addInitScript((k: typeof LS_KEYS) => {
-      localStorage.setItem(k.welcomeCompleted, 'true');
-      localStorage.setItem(k.tourCompleted, 'true');
-    }, LS_KEYS);
-    const page = await context.newPage();
-    await page.goto(server.url + '/');
+    const { context, page } = await openApp(app);
     await waitForDashboard(page);
     const colours = await page.evaluate(() => {
       const probe = (className: string, tag = 'div') => {

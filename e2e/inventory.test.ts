@@ -1,44 +1,18 @@
 import { readFile } from 'node:fs/promises';
-import { afterAll, beforeAll, describe, expect, it } from 'vitest';
-import type { Browser, Page } from 'playwright-core';
-import { launchChromium, newContext } from './support/chromium';
-import { serveDist, type DistServer } from './support/server';
+import { describe, expect, it } from 'vitest';
+import type { Page } from 'playwright-core';
+import { appSuite, openApp, openView } from './support/app';
 import { LS_KEYS } from '../web/data/storageKeys';
 
-// Past the first-run welcome and without the guided tour, straight to the main screen.
-function skipFirstRun(keys: typeof LS_KEYS) {
-  localStorage.setItem(keys.welcomeCompleted, 'true');
-  localStorage.setItem(keys.onboardingCompleted, 'true');
-  localStorage.setItem(keys.tourCompleted, 'true');
-  if (!localStorage.getItem(keys.language)) localStorage.setItem(keys.language, 'es');
-}
-
-async function openInventory(page: Page) {
-  await page.locator('#tour-inventory').click();
-  await page.locator('#tour-add-inventory').first().waitFor();
-}
+const openInventory = (page: Page) => openView(page, 'inventory', '#tour-add-inventory');
 
 const NOTES = 'Incluye case, "rack" 4U\nSegunda línea';
 
 describe('inventory screen in Chromium', () => {
-  let browser: Browser;
-  let server: DistServer;
-  beforeAll(async () => {
-    server = await serveDist();
-    browser = await launchChromium();
-  });
-  afterAll(async () => {
-    await browser?.close();
-    await server?.close();
-  });
+  const app = appSuite();
 
   it('adds an item through the form, finds it, exports it as CSV and deletes it into the bin', async () => {
-    const context = await newContext(browser);
-    await context.addInitScript(skipFirstRun, LS_KEYS);
-    const page = await context.newPage();
-    const pageErrors: string[] = [];
-    page.on('pageerror', (error) => pageErrors.push(error.message));
-    await page.goto(server.url + '/');
+    const { context, page, pageErrors } = await openApp(app);
     await openInventory(page);
     const count = page.getByTestId('inventory-count');
     await expect(count.textContent()).resolves.toBe('0 de 0 equipos');
@@ -117,12 +91,7 @@ describe('inventory screen in Chromium', () => {
   });
 
   it('imports pasted rows in front and draws the whole list as it is scrolled', async () => {
-    const context = await newContext(browser);
-    await context.addInitScript(skipFirstRun, LS_KEYS);
-    const page = await context.newPage();
-    const pageErrors: string[] = [];
-    page.on('pageerror', (error) => pageErrors.push(error.message));
-    await page.goto(server.url + '/');
+    const { context, page, pageErrors } = await openApp(app);
     await openInventory(page);
 
     const header = 'ID,Marca,Modelo,Categoría,Subcategoría,Serie,Cantidad Total,Disponible,Reservado,Estado,Condición,Ubicación,Notas';

@@ -1,7 +1,6 @@
-import { afterAll, beforeAll, describe, expect, it } from 'vitest';
-import type { Browser, Page } from 'playwright-core';
-import { launchChromium, newContext } from './support/chromium';
-import { serveDist, type DistServer } from './support/server';
+import { describe, expect, it } from 'vitest';
+import type { Page } from 'playwright-core';
+import { appSuite, openApp, openView } from './support/app';
 import { DB_NAME, LS_KEYS } from '../web/data/storageKeys';
 
 const STAMP = '2025-01-01T00:00:00.000Z';
@@ -15,14 +14,9 @@ const CLIENTS = [
   { id: 'CL-000001', name: 'Producciones Sol', email: 'sol@eventos.gt', phone: '5555-0101', address: '', company: 'Sol S.A.', notes: '', status: 'active', createdAt: STAMP, updatedAt: STAMP },
 ];
 
-// Past the first-run welcome and the guided tour; the collections arrive once through the
-// one-time migration of the older localStorage keys.
-function prepare(arg: { keys: typeof LS_KEYS; inventory: object[]; clients: object[] }) {
+// The collections arrive once through the one-time migration of the older localStorage keys.
+function seedLegacyCollections(arg: { keys: typeof LS_KEYS; inventory: object[]; clients: object[] }) {
   const { keys } = arg;
-  localStorage.setItem(keys.welcomeCompleted, 'true');
-  localStorage.setItem(keys.onboardingCompleted, 'true');
-  localStorage.setItem(keys.tourCompleted, 'true');
-  if (!localStorage.getItem(keys.language)) localStorage.setItem(keys.language, 'es');
   if (localStorage.getItem(keys.indexedDbMigrated) !== 'true') {
     localStorage.setItem(keys.legacyInventory, JSON.stringify(arg.inventory));
     localStorage.setItem(keys.legacyClients, JSON.stringify(arg.clients));
@@ -51,28 +45,15 @@ const stockCell = (page: Page, id: string) =>
   page.getByTestId('inventory-row').filter({ hasText: id }).locator('td').nth(3);
 
 describe('orders in Chromium', () => {
-  let browser: Browser;
-  let server: DistServer;
-  beforeAll(async () => {
-    server = await serveDist();
-    browser = await launchChromium();
-  });
-  afterAll(async () => {
-    await browser?.close();
-    await server?.close();
-  });
+  const app = appSuite();
 
   it('creates an order from the orders view, reserves its units and prints only the dispatch sheet', async () => {
-    const context = await newContext(browser);
-    await context.addInitScript(prepare, { keys: LS_KEYS, inventory: INVENTORY, clients: CLIENTS });
-    const page = await context.newPage();
-    const pageErrors: string[] = [];
-    page.on('pageerror', (error) => pageErrors.push(error.message));
-    await page.goto(server.url + '/');
+    const { context, page, pageErrors } = await openApp(app, {
+      prepare: (c) => c.addInitScript(seedLegacyCollections, { keys: LS_KEYS, inventory: INVENTORY, clients: CLIENTS }),
+    });
 
     // The orders view opens the main screen's order modal with Mod+N.
-    await page.locator('#tour-orders').click();
-    await page.locator('#tour-orders[aria-current="page"]').waitFor();
+    await openView(page, 'orders');
     const modal = page.getByTestId('order-modal');
     await expect.poll(async () => {
       await page.keyboard.press('Control+n');
