@@ -1,5 +1,6 @@
-import { afterAll, beforeAll, describe, expect, it } from 'vitest';
-import { inPage, launchHost, screenshot, startDisplay, tempHome, type TempHome, type XDisplay } from './support/host';
+import { describe, expect, it } from 'vitest';
+import { inPage, launchHost, screenshot } from './support/host';
+import { hostSession } from './support/hostSession';
 
 // Runs in the page: chooses Português on the welcome screen and waits for the dashboard.
 function chooseLanguageOnWelcome() {
@@ -64,18 +65,10 @@ function firstScreenAtRestart() {
 }
 
 describe('first start in the desktop host', () => {
-  let display: XDisplay;
-  let home: TempHome;
-  beforeAll(async () => {
-    display = await startDisplay();
-    home = await tempHome();
-  });
-  afterAll(async () => {
-    await home?.remove();
-    await display?.stop();
-  });
+  const session = hostSession();
 
   it('goes through the welcome into the dashboard in Portuguese, and the next start skips the welcome', async () => {
+    const { display, home } = session;
     const host = await launchHost({ display, home: home.path, scripts: [inPage(chooseLanguageOnWelcome)] });
     try {
       const first = await host.nextMessage(40_000);

@@ -1,5 +1,6 @@
 import { afterAll, beforeAll, describe, expect, it } from 'vitest';
-import { inPage, launchHost, startDisplay, tempHome, type HostProcess, type TempHome, type XDisplay } from '../support/host';
+import { inPage, launchHost, type HostProcess } from '../support/host';
+import { hostSession } from '../support/hostSession';
 
 type Outcome = { ok: boolean; value: unknown };
 
@@ -69,23 +70,18 @@ const pageChecks = inPage(async () => {
 });
 
 describe('page to host bridge', () => {
-  let display: XDisplay;
-  let home: TempHome;
+  const session = hostSession();
   let host: HostProcess;
   let results: Record<string, Outcome>;
 
   beforeAll(async () => {
-    display = await startDisplay();
-    home = await tempHome();
-    host = await launchHost({ display, home: home.path, scripts: [pageChecks] });
+    host = await launchHost({ display: session.display, home: session.home.path, scripts: [pageChecks] });
     const message = (await host.nextMessage(30_000)) as { ok: boolean; value: Record<string, Outcome>; error?: string };
     if (!message.ok) throw new Error(message.error);
     results = message.value;
   });
-  afterAll(async () => {
+  afterAll(() => {
     host?.kill();
-    await home?.remove();
-    await display?.stop();
   });
 
   it.each([

@@ -1,5 +1,6 @@
-import { afterAll, beforeAll, describe, expect, it } from 'vitest';
-import { inPage, launchHost, runInHost, startDisplay, tempHome, type TempHome, type XDisplay } from '../support/host';
+import { describe, expect, it } from 'vitest';
+import { inPage, launchHost, runInHost, tempHome, type TempHome } from '../support/host';
+import { hostSession } from '../support/hostSession';
 import { DB_NAME, LS_KEYS } from '../../web/data/storageKeys';
 
 interface Names {
@@ -100,13 +101,7 @@ function readStores({ db, keys }: Names) {
 }
 
 describe('collections in the desktop host', () => {
-  let display: XDisplay;
-  beforeAll(async () => {
-    display = await startDisplay();
-  });
-  afterAll(async () => {
-    await display?.stop();
-  });
+  const session = hostSession({ home: false });
 
   // The second case closes the window well inside the 500 ms before the debounced rewrite:
   // the host has to let the page write its pending changes before it destroys the view.
@@ -114,6 +109,7 @@ describe('collections in the desktop host', () => {
     ['after the store was rewritten', true],
     ['when the window closed right after the change', false],
   ])('keeps migrated records and a new client across a restart, %s', async (_name, waitUntilStored) => {
+    const { display } = session;
     const home: TempHome = await tempHome();
     try {
       const host = await launchHost({

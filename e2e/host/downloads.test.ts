@@ -1,7 +1,8 @@
 import { readFile, readdir, writeFile } from 'node:fs/promises';
 import { join } from 'node:path';
-import { afterAll, beforeAll, describe, expect, it } from 'vitest';
-import { inPage, launchHost, startDisplay, tempHome, type TempHome, type XDisplay } from '../support/host';
+import { describe, expect, it } from 'vitest';
+import { inPage, launchHost, tempHome, type TempHome } from '../support/host';
+import { hostSession } from '../support/hostSession';
 
 const FIRST = '\uFEFFCódigo;Cantidad\r\nCV-0001;3\r\n';
 const SECOND = 'id,qty\nCV-0002,7\n';
@@ -35,19 +36,12 @@ async function waitForFiles(folder: string, count: number, timeoutMs = 15_000): 
 }
 
 describe('downloads started by the page', () => {
-  let display: XDisplay;
+  const session = hostSession({ home: false });
   let home: TempHome;
-
-  beforeAll(async () => {
-    display = await startDisplay();
-  });
-  afterAll(async () => {
-    await display?.stop();
-  });
 
   it('land in the Downloads folder with the exact bytes, the second under a new name', async () => {
     home = await tempHome();
-    const host = await launchHost({ display, home: home.path, scripts: [downloadTwice] });
+    const host = await launchHost({ display: session.display, home: home.path, scripts: [downloadTwice] });
     try {
       expect(await host.nextMessage(30_000)).toEqual({ ok: true, value: true });
       const folder = join(home.path, 'Downloads');
@@ -66,7 +60,7 @@ describe('downloads started by the page', () => {
   it('reports a download that cannot be saved on stderr', async () => {
     home = await tempHome();
     await writeFile(join(home.path, 'Downloads'), 'a file where the folder should be');
-    const host = await launchHost({ display, home: home.path, scripts: [downloadTwice] });
+    const host = await launchHost({ display: session.display, home: home.path, scripts: [downloadTwice] });
     try {
       expect(await host.nextMessage(30_000)).toEqual({ ok: true, value: true });
       expect(await host.close()).toBe(0);

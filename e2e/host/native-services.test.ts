@@ -1,7 +1,8 @@
 import { mkdir, readFile, readdir, stat } from 'node:fs/promises';
 import { join } from 'node:path';
 import { afterAll, beforeAll, describe, expect, it } from 'vitest';
-import { inPage, launchHost, startDisplay, tempHome, webviewProfileDir, type HostProcess, type TempHome, type XDisplay } from '../support/host';
+import { inPage, launchHost, webviewProfileDir, type HostProcess } from '../support/host';
+import { hostSession } from '../support/hostSession';
 
 type Outcome = { ok: boolean; value: unknown };
 const PDF_BYTES = [37, 80, 68, 70, 45, 49, 46, 55, 0, 255, 254, 10, 13, 128, 1, 2, 3];
@@ -54,16 +55,14 @@ const nativeCalls = (pathsArg: Paths) =>
   );
 
 describe('native services in the host', () => {
-  let display: XDisplay;
-  let home: TempHome;
+  const session = hostSession();
   let host: HostProcess;
   let paths: Paths;
   let results: Record<string, Outcome>;
   let exitCode: number | null;
 
   beforeAll(async () => {
-    display = await startDisplay();
-    home = await tempHome();
+    const { display, home } = session;
     paths = {
       chosen: join(home.path, 'Documentos', 'Entrega ORD-1 #2.pdf'),
       outside: join(home.path, 'outside.pdf'),
@@ -82,10 +81,8 @@ describe('native services in the host', () => {
     results = message.value;
     exitCode = await host.close();
   });
-  afterAll(async () => {
+  afterAll(() => {
     host?.kill();
-    await home?.remove();
-    await display?.stop();
   });
 
   it('writes exactly the bytes to the path chosen in the save dialog', async () => {
@@ -97,7 +94,7 @@ describe('native services in the host', () => {
 
   it('gives null for a cancelled save and writes nothing', async () => {
     expect(results.cancel).toEqual({ ok: true, value: null });
-    expect(await readdir(join(home.path, 'Documentos'))).toEqual(['Entrega ORD-1 #2.pdf']);
+    expect(await readdir(join(session.home.path, 'Documentos'))).toEqual(['Entrega ORD-1 #2.pdf']);
   });
 
   it.each([
@@ -108,7 +105,7 @@ describe('native services in the host', () => {
     ['badPath', () => 'invalid args `path` for command `write_file`: header `path` is not a URI-encoded path'],
   ])('refuses the write "%s" with the host text and writes nothing', async (name, text) => {
     expect(results[name]).toEqual({ ok: false, value: text(paths) });
-    for (const file of [paths.outside, paths.profile, join(home.path, '.local/share/evil.pdf')]) {
+    for (const file of [paths.outside, paths.profile, join(session.home.path, '.local/share/evil.pdf')]) {
       await expect(stat(file)).rejects.toThrow();
     }
   });
@@ -164,9 +161,10 @@ const pageScriptChecks = inPage(async () => {
 });
 
 describe('scripts the host places in the page', () => {
+  const session = hostSession();
+
   it('sends link clicks, alert and print to the desktop by their rules', async () => {
-    const display = await startDisplay();
-    const home = await tempHome();
+    const { display, home } = session;
     const host = await launchHost({ display, home: home.path, scripts: [pageScriptChecks], desktopAnswers: [] });
     try {
       expect(await host.nextMessage(30_000)).toEqual({ ok: true, value: true });
@@ -181,8 +179,6 @@ describe('scripts the host places in the page', () => {
       expect(await host.close()).toBe(0);
     } finally {
       host.kill();
-      await home.remove();
-      await display.stop();
     }
   });
 });

@@ -1,6 +1,7 @@
 import { existsSync } from 'node:fs';
-import { afterAll, beforeAll, describe, expect, it } from 'vitest';
-import { inPage, launchHost, runInHost, startDisplay, tempHome, webviewProfileDir, type TempHome, type XDisplay } from '../support/host';
+import { describe, expect, it } from 'vitest';
+import { inPage, launchHost, runInHost, tempHome, webviewProfileDir } from '../support/host';
+import { hostSession } from '../support/hostSession';
 
 // Writes one record to IndexedDB and one localStorage key (mode 'write'), then reads them.
 const storageProbe = (mode: 'write' | 'read') =>
@@ -33,18 +34,10 @@ const storageProbe = (mode: 'write' | 'read') =>
   );
 
 describe('browser storage across a restart', () => {
-  let display: XDisplay;
-  let home: TempHome;
-  beforeAll(async () => {
-    display = await startDisplay();
-    home = await tempHome();
-  });
-  afterAll(async () => {
-    await home?.remove();
-    await display?.stop();
-  });
+  const session = hostSession();
 
   it('reads back IndexedDB and localStorage written before the window was closed', async () => {
+    const { display, home } = session;
     const expected = { record: { id: 'CV-0001', name: 'Consola \u00e9' }, local: 'kept \u2713' };
 
     const first = await runInHost({ display, home: home.path, script: storageProbe('write') });
@@ -66,7 +59,7 @@ describe('browser storage across a restart', () => {
     const other = await tempHome();
     try {
       const host = await launchHost({
-        display,
+        display: session.display,
         home: other.path,
         scripts: [
           inPage(
@@ -93,7 +86,7 @@ describe('browser storage across a restart', () => {
       } finally {
         host.kill();
       }
-      const next = await runInHost({ display, home: other.path, script: inPage(() => localStorage.getItem('late-write')) });
+      const next = await runInHost({ display: session.display, home: other.path, script: inPage(() => localStorage.getItem('late-write')) });
       expect(next.result).toEqual({ ok: true, value: expected });
     } finally {
       await other.remove();
@@ -103,7 +96,7 @@ describe('browser storage across a restart', () => {
   it('starts empty with another HOME', async () => {
     const other = await tempHome();
     try {
-      const run = await runInHost({ display, home: other.path, script: storageProbe('read') });
+      const run = await runInHost({ display: session.display, home: other.path, script: storageProbe('read') });
       expect(run.result).toEqual({ ok: true, value: { record: null, local: null } });
     } finally {
       await other.remove();

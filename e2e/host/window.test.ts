@@ -1,34 +1,16 @@
 import { spawnSync } from 'node:child_process';
 import { readdir, readFile } from 'node:fs/promises';
-import { afterAll, beforeAll, describe, expect, it } from 'vitest';
-import {
-  SHIPPED_HOST,
-  SCREEN,
-  inPage,
-  launchHost,
-  screenshot,
-  startDisplay,
-  tempHome,
-  windowGeometry,
-  type TempHome,
-  type XDisplay,
-} from '../support/host';
+import { describe, expect, it } from 'vitest';
+import { SHIPPED_HOST, SCREEN, inPage, launchHost, screenshot, windowGeometry } from '../support/host';
+import { hostSession } from '../support/hostSession';
 
 const TITLE = 'Corvantis - Sistema de Inventario';
 
 describe('host window', () => {
-  let display: XDisplay;
-  let home: TempHome;
-  beforeAll(async () => {
-    display = await startDisplay();
-    home = await tempHome();
-  });
-  afterAll(async () => {
-    await home?.remove();
-    await display?.stop();
-  });
+  const session = hostSession();
 
   it('opens centred at 1280 x 720 with its title, runs the page from its own secure origin and exits with 0 on close', async () => {
+    const { display, home } = session;
     const host = await launchHost({
       display,
       home: home.path,
@@ -89,19 +71,10 @@ async function webProcessesOf(pid: number): Promise<number[]> {
 }
 
 describe('host failures', () => {
-  let display: XDisplay;
-  let home: TempHome;
-  beforeAll(async () => {
-    display = await startDisplay();
-    home = await tempHome();
-  });
-  afterAll(async () => {
-    await home?.remove();
-    await display?.stop();
-  });
+  const session = hostSession();
 
   it('ends with 101 and a message when there is no display', () => {
-    const env: NodeJS.ProcessEnv = { ...process.env, HOME: home.path };
+    const env: NodeJS.ProcessEnv = { ...process.env, HOME: session.home.path };
     delete env.DISPLAY;
     delete env.WAYLAND_DISPLAY;
     const run = spawnSync(SHIPPED_HOST, [], { env, encoding: 'utf8', timeout: 30_000 });
@@ -110,7 +83,7 @@ describe('host failures', () => {
   });
 
   it('ends with 101 and a message when the web process dies', async () => {
-    const host = await launchHost({ display, home: home.path, scripts: [inPage(() => 'up')] });
+    const host = await launchHost({ display: session.display, home: session.home.path, scripts: [inPage(() => 'up')] });
     try {
       expect(await host.nextMessage()).toEqual({ ok: true, value: 'up' });
       const pids = await webProcessesOf(host.pid);
@@ -126,18 +99,10 @@ describe('host failures', () => {
 });
 
 describe('shipped binary under a window manager', () => {
-  let display: XDisplay;
-  let home: TempHome;
-  beforeAll(async () => {
-    display = await startDisplay({ windowManager: true });
-    home = await tempHome();
-  });
-  afterAll(async () => {
-    await home?.remove();
-    await display?.stop();
-  });
+  const session = hostSession({ windowManager: true });
 
   it('keeps at least 1024 x 600, shows the page and ends with 0 when its window is closed', async () => {
+    const { display, home } = session;
     const host = await launchHost({ display, home: home.path, shipped: true });
     try {
       const id = await host.windowId();
