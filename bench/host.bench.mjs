@@ -10,15 +10,9 @@ import { spawn } from 'node:child_process';
 import { mkdtemp, readFile, readdir, rm, stat, writeFile } from 'node:fs/promises';
 import { tmpdir } from 'node:os';
 import { join, resolve } from 'node:path';
-import { fileURLToPath } from 'node:url';
+import { ROOT, numberOption, option, summary } from './support.mjs';
 
-const ROOT = fileURLToPath(new URL('..', import.meta.url));
-const args = process.argv.slice(2);
-const option = (name, fallback) => {
-  const at = args.indexOf(name);
-  return at >= 0 ? args[at + 1] : fallback;
-};
-const RUNS = Number(option('--runs', 10));
+const RUNS = numberOption('--runs', 10);
 const BUILD = resolve(ROOT, option('--build', 'build'));
 const GOALS = { firstScriptMs: 1000, hostAnonMB: 64, binaryMB: 5 };
 
@@ -112,10 +106,6 @@ async function oneRun(display, home, script) {
   return { firstScript: times['first-script'], rendered: times.rendered, hostKB: host, hostAnonKB: hostAnon, helpersKB: helpers };
 }
 
-const stats = (values) => {
-  const sorted = [...values].sort((a, b) => a - b);
-  return { median: sorted[Math.floor(sorted.length / 2)], min: sorted[0], max: sorted[sorted.length - 1] };
-};
 const ms = (s) => `median ${s.median.toFixed(0)} ms (min ${s.min.toFixed(0)}, max ${s.max.toFixed(0)})`;
 const mb = (kb) => `${(kb / 1024).toFixed(1)} MB`;
 
@@ -130,8 +120,8 @@ try {
   const runs = [];
   for (let i = 0; i < RUNS; i++) runs.push(await oneRun(display.name, home, script));
 
-  const first = stats(runs.map((r) => r.firstScript));
-  const rendered = stats(runs.map((r) => r.rendered));
+  const first = summary(runs.map((r) => r.firstScript));
+  const rendered = summary(runs.map((r) => r.rendered));
   const hostPeak = Math.max(...runs.map((r) => r.hostKB), cold.hostKB);
   const hostAnon = Math.max(...runs.map((r) => r.hostAnonKB), cold.hostAnonKB);
   const helpersPeak = Math.max(...runs.map((r) => r.helpersKB), cold.helpersKB);

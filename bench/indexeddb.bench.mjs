@@ -10,19 +10,12 @@ import { mkdtemp, readFile, rm } from 'node:fs/promises';
 import { promisify } from 'node:util';
 import { tmpdir } from 'node:os';
 import { extname, join, normalize } from 'node:path';
-import { fileURLToPath } from 'node:url';
 import { build } from 'vite';
-import { chromium } from 'playwright-core';
+import { ROOT, hasFlag, launchPersistentChromium, numberOption, summary } from './support.mjs';
 
-const ROOT = fileURLToPath(new URL('..', import.meta.url));
-const args = process.argv.slice(2);
-const option = (name, fallback) => {
-  const at = args.indexOf(name);
-  return at >= 0 ? Number(args[at + 1]) : fallback;
-};
-const RUNS = option('--runs', 7);
-const ITEMS = option('--items', 10_000);
-const CHROMIUM_ONLY = args.includes('--chromium-only');
+const RUNS = numberOption('--runs', 7);
+const ITEMS = numberOption('--items', 10_000);
+const CHROMIUM_ONLY = hasFlag('--chromium-only');
 const GOALS = { rewrite: 300, load: 200, startLoad: 200 };
 const run = promisify(execFile);
 
@@ -181,19 +174,9 @@ async function firstLoad() {
   return { ms: performance.now() - t, count: list.length };
 }
 
-function summary(values) {
-  const sorted = [...values].sort((a, b) => a - b);
-  const median = sorted[Math.floor(sorted.length / 2)];
-  return { median, min: sorted[0], max: sorted[sorted.length - 1] };
-}
-
 async function inChromium(url, profile) {
   // A persistent profile keeps IndexedDB on disk, as in the desktop app.
-  const context = await chromium.launchPersistentContext(profile, {
-    executablePath: '/usr/bin/chromium',
-    headless: true,
-    args: ['--no-sandbox', '--disable-gpu', '--no-first-run', '--disable-background-networking', '--disable-component-update', '--disable-sync'],
-  });
+  const context = await launchPersistentChromium(profile);
   try {
     const page = context.pages()[0] ?? (await context.newPage());
     await page.goto(`${url}/bench.html`);

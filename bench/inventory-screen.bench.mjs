@@ -5,44 +5,11 @@
 // Run after `npm run build`: node bench/inventory-screen.bench.mjs [--runs N] [--items N]
 // Goals: a search keystroke under 50 ms, an import under 2 s.
 
-import { createServer } from 'node:http';
-import { readFile, stat } from 'node:fs/promises';
-import { extname, join, normalize } from 'node:path';
-import { fileURLToPath } from 'node:url';
-import { chromium } from 'playwright-core';
+import { launchChromium, numberOption, requireDist, serveDist, summary } from './support.mjs';
 
-const DIST = fileURLToPath(new URL('../dist/', import.meta.url));
-const args = process.argv.slice(2);
-const option = (name, fallback) => {
-  const at = args.indexOf(name);
-  return at >= 0 ? Number(args[at + 1]) : fallback;
-};
-const RUNS = option('--runs', 7);
-const ITEMS = option('--items', 10_000);
+const RUNS = numberOption('--runs', 7);
+const ITEMS = numberOption('--items', 10_000);
 const GOALS = { keystroke: 50, import: 2000 };
-const TYPES = {
-  '.html': 'text/html; charset=utf-8',
-  '.js': 'text/javascript; charset=utf-8',
-  '.css': 'text/css; charset=utf-8',
-  '.svg': 'image/svg+xml',
-  '.png': 'image/png',
-};
-
-function serve() {
-  const server = createServer(async (req, res) => {
-    let path = decodeURIComponent((req.url ?? '/').split('?')[0]);
-    if (path === '/') path = '/index.html';
-    const file = normalize(join(DIST, path));
-    if (!file.startsWith(DIST)) return void res.writeHead(403).end();
-    try {
-      res.writeHead(200, { 'Content-Type': TYPES[extname(file)] ?? 'application/octet-stream' });
-      res.end(await readFile(file));
-    } catch {
-      res.writeHead(404).end();
-    }
-  });
-  return new Promise((resolve) => server.listen(0, '127.0.0.1', () => resolve(server)));
-}
 
 function skipFirstRun() {
   localStorage.setItem('corvantis_welcome_completed', 'true');
@@ -161,31 +128,21 @@ function installProbes() {
   };
 }
 
-const median = (values) => [...values].sort((a, b) => a - b)[Math.floor(values.length / 2)];
-const max = (values) => Math.max(...values);
+const median = (values) => summary(values).median;
+const max = (values) => summary(values).max;
 const ms = (value) => `${value.toFixed(1)} ms`;
 
 async function main() {
-  try {
-    await stat(join(DIST, 'index.html'));
-  } catch {
-    console.error('dist/ is missing: run `npm run build` first.');
-    process.exit(2);
-  }
-  const server = await serve();
-  const url = `http://127.0.0.1:${server.address().port}/`;
-  const browser = await chromium.launch({
-    executablePath: '/usr/bin/chromium',
-    headless: true,
-    args: ['--no-sandbox', '--disable-gpu', '--no-first-run', '--disable-background-networking', '--disable-component-update', '--disable-sync'],
-  });
+  await requireDist();
+  const server = await serveDist();
+  const browser = await launchChromium();
   try {
     const context = await browser.newContext({ viewport: { width: 1280, height: 720 } });
     await context.addInitScript(skipFirstRun);
     await context.addInitScript(installProbes);
     const page = await context.newPage();
     page.on('pageerror', (error) => console.error('page error:', error.message));
-    await page.goto(url);
+    await page.goto(server.url);
     await page.locator('#tour-inventory').waitFor();
     await seed(page, inventory(ITEMS));
     await page.reload();

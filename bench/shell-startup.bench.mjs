@@ -3,25 +3,13 @@
 // Goals: initial JavaScript under 250 KB Brotli; dashboard shown within 500 ms of load;
 // no view module other than the dashboard's fetched at start.
 
-import { createServer } from 'node:http';
-import { readFile, readdir, stat } from 'node:fs/promises';
+import { readFile, readdir } from 'node:fs/promises';
 import { brotliCompressSync, constants as zlib } from 'node:zlib';
-import { extname, join, normalize, relative } from 'node:path';
-import { fileURLToPath } from 'node:url';
-import { chromium } from 'playwright-core';
+import { join, relative } from 'node:path';
+import { DIST, launchChromium, numberOption, requireDist, serveDist } from './support.mjs';
 
-const DIST = fileURLToPath(new URL('../dist/', import.meta.url));
-const args = process.argv.slice(2);
-const at = args.indexOf('--runs');
-const RUNS = at >= 0 ? Number(args[at + 1]) : 15;
+const RUNS = numberOption('--runs', 15);
 const GOALS = { initialJsBrotliKB: 250, dashboardMs: 500 };
-const TYPES = {
-  '.html': 'text/html; charset=utf-8',
-  '.js': 'text/javascript; charset=utf-8',
-  '.css': 'text/css; charset=utf-8',
-  '.svg': 'image/svg+xml',
-  '.png': 'image/png',
-};
 
 const brotli = (bytes) =>
   brotliCompressSync(bytes, { params: { [zlib.BROTLI_PARAM_QUALITY]: 11 } }).length;
@@ -46,22 +34,6 @@ async function sizes() {
   return table;
 }
 
-function serve() {
-  const server = createServer(async (req, res) => {
-    let path = decodeURIComponent((req.url ?? '/').split('?')[0]);
-    if (path === '/') path = '/index.html';
-    const file = normalize(join(DIST, path));
-    if (!file.startsWith(DIST)) return void res.writeHead(403).end();
-    try {
-      res.writeHead(200, { 'Content-Type': TYPES[extname(file)] ?? 'application/octet-stream' });
-      res.end(await readFile(file));
-    } catch {
-      res.writeHead(404).end();
-    }
-  });
-  return new Promise((resolve) => server.listen(0, '127.0.0.1', () => resolve(server)));
-}
-
 // Runs in the page before its own scripts: notes when the dashboard is first on screen.
 function watchForDashboard(keys) {
   localStorage.setItem(keys.welcome, 'true');
@@ -83,24 +55,14 @@ function watchForDashboard(keys) {
 const percentile = (sorted, p) => sorted[Math.min(sorted.length - 1, Math.ceil((p / 100) * sorted.length) - 1)];
 
 async function main() {
-  try {
-    await stat(join(DIST, 'index.html'));
-  } catch {
-    console.error('dist/ is missing: run `npm run build` first.');
-    process.exit(2);
-  }
+  await requireDist();
   const table = await sizes();
   const total = [...table.values()].reduce((s, v) => ({ plain: s.plain + v.plain, brotli: s.brotli + v.brotli }), { plain: 0, brotli: 0 });
   const js = [...table].filter(([p]) => p.endsWith('.js'));
   const jsTotal = js.reduce((s, [, v]) => ({ plain: s.plain + v.plain, brotli: s.brotli + v.brotli }), { plain: 0, brotli: 0 });
 
-  const server = await serve();
-  const url = `http://127.0.0.1:${server.address().port}/`;
-  const browser = await chromium.launch({
-    executablePath: '/usr/bin/chromium',
-    headless: true,
-    args: ['--no-sandbox', '--disable-gpu', '--no-first-run', '--disable-background-networking', '--disable-component-update', '--disable-sync'],
-  });
+  const server = await serveDist();
+  const browser = await launchChromium();
   const keys = { welcome: 'corvantis_welcome_completed', tour: 'corvantis_tour_completed', language: 'corvantis_language' };
 
   const fromStart = [];
@@ -116,7 +78,7 @@ async function main() {
         const path = new URL(request.url()).pathname;
         if (path.endsWith('.js')) scripts.push(path);
       });
-      await page.goto(url);
+      await page.goto(server.url);
       await page.waitForFunction(() => window.__dashboardAt !== undefined, null, { timeout: 10_000 });
       const timing = await page.evaluate(() => ({
         shown: window.__dashboardAt,
