@@ -27,6 +27,10 @@ function inputClass(error?: string): string {
   return `${inputBase} ${error ? 'border-red-500' : 'border-slate-700'}`;
 }
 
+const labelClass = 'mb-1 block text-sm font-medium text-slate-300';
+
+type TextKey = 'name' | 'email' | 'phone' | 'company' | 'address';
+
 export function ClientModal({ isOpen, onClose, onSave, initialClient }: ClientModalProps) {
   const { t } = useLanguage();
   const [values, setValues] = useState<ClientFormValues>(EMPTY_CLIENT_FORM);
@@ -86,97 +90,47 @@ export function ClientModal({ isOpen, onClose, onSave, initialClient }: ClientMo
     </div>
   );
 
-  const errorText = (message?: string) =>
-    message ? <p className="mt-1 text-xs text-red-400">{message}</p> : null;
+  // A labelled text box; the fields the form checks are marked required and show their message.
+  const textField = (key: TextKey, label: string, placeholder: string, type: 'text' | 'email' | 'tel' = 'text') => {
+    const checked = key === 'name' || key === 'email' || key === 'phone';
+    const error = checked ? errors[key] : undefined;
+    return (
+      <div>
+        <label htmlFor={`client-${key}`} className={labelClass}>
+          {checked ? `${label} *` : label}
+        </label>
+        <input
+          id={`client-${key}`}
+          type={type}
+          value={values[key]}
+          onChange={(e) => set(key)(e.target.value)}
+          placeholder={placeholder}
+          disabled={busy}
+          aria-invalid={checked ? Boolean(error) : undefined}
+          className={inputClass(error)}
+        />
+        {error ? <p className="mt-1 text-xs text-red-400">{error}</p> : null}
+      </div>
+    );
+  };
 
   return (
     <DialogOverlay onClose={close} title={title} closeLabel={t('clients.cancel')} testId="client-modal">
       <form onSubmit={submit} className="space-y-4">
-        <div>
-          <label htmlFor="client-name" className="mb-1 block text-sm font-medium text-slate-300">
-            {t('clients.name')} *
-          </label>
-          <input
-            id="client-name"
-            type="text"
-            value={values.name}
-            onChange={(e) => set('name')(e.target.value)}
-            placeholder="Juan Pérez"
-            disabled={busy}
-            aria-invalid={Boolean(errors.name)}
-            className={inputClass(errors.name)}
-          />
-          {errorText(errors.name)}
+        {textField('name', t('clients.name'), 'Juan Pérez')}
+
+        <div className="grid grid-cols-1 gap-4 md:grid-cols-2">
+          {textField('email', t('clients.email'), 'juan@ejemplo.com', 'email')}
+          {textField('phone', t('clients.phone'), '+502 5555-1234', 'tel')}
         </div>
 
         <div className="grid grid-cols-1 gap-4 md:grid-cols-2">
-          <div>
-            <label htmlFor="client-email" className="mb-1 block text-sm font-medium text-slate-300">
-              {t('clients.email')} *
-            </label>
-            <input
-              id="client-email"
-              type="email"
-              value={values.email}
-              onChange={(e) => set('email')(e.target.value)}
-              placeholder="juan@ejemplo.com"
-              disabled={busy}
-              aria-invalid={Boolean(errors.email)}
-              className={inputClass(errors.email)}
-            />
-            {errorText(errors.email)}
-          </div>
-          <div>
-            <label htmlFor="client-phone" className="mb-1 block text-sm font-medium text-slate-300">
-              {t('clients.phone')} *
-            </label>
-            <input
-              id="client-phone"
-              type="tel"
-              value={values.phone}
-              onChange={(e) => set('phone')(e.target.value)}
-              placeholder="+502 5555-1234"
-              disabled={busy}
-              aria-invalid={Boolean(errors.phone)}
-              className={inputClass(errors.phone)}
-            />
-            {errorText(errors.phone)}
-          </div>
-        </div>
-
-        <div className="grid grid-cols-1 gap-4 md:grid-cols-2">
-          <div>
-            <label htmlFor="client-company" className="mb-1 block text-sm font-medium text-slate-300">
-              {t('clients.company')}
-            </label>
-            <input
-              id="client-company"
-              type="text"
-              value={values.company}
-              onChange={(e) => set('company')(e.target.value)}
-              placeholder="Eventos del Valle S.A."
-              disabled={busy}
-              className={inputClass()}
-            />
-          </div>
-          <div>
-            <label htmlFor="client-address" className="mb-1 block text-sm font-medium text-slate-300">
-              {t('clients.address')}
-            </label>
-            <input
-              id="client-address"
-              type="text"
-              value={values.address}
-              onChange={(e) => set('address')(e.target.value)}
-              placeholder="Zona 10, Ciudad de Guatemala"
-              disabled={busy}
-              className={inputClass()}
-            />
-          </div>
+          {textField('company', t('clients.company'), 'Eventos del Valle S.A.')}
+          {textField('address', t('clients.address'), 'Zona 10, Ciudad de Guatemala')}
         </div>
 
         <div>
-          <label htmlFor="client-notes" className="mb-1 block text-sm font-medium text-slate-300">
+          <label htmlFor="client-notes" className={labelClass}>
             {t('clients.notes')}
           </label>
           <textarea
@@ -192,7 +146,7 @@ export function ClientModal({ isOpen, onClose, onSave, initialClient }: ClientMo
 
         {editing && (
           <div>
-            <label htmlFor="client-status" className="mb-1 block text-sm font-medium text-slate-300">
+            <label htmlFor="client-status" className={labelClass}>
               {t('clients.status')}
             </label>
             <select
