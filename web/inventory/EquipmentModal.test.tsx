@@ -204,6 +204,25 @@ describe('EquipmentModal', () => {
     });
   });
 
+  it('saves the typed serial and location and the one condition and availability pressed', async () => {
+    const user = userEvent.setup();
+    const { saved } = open(item({}));
+    const condition = within(screen.getByRole('group', { name: 'Condición Física' }));
+    const availability = within(screen.getByRole('group', { name: 'Estado de Disponibilidad' }));
+    await user.click(condition.getByRole('button', { name: 'Regular / Wear' }));
+    await user.click(availability.getByRole('button', { name: 'Mantenimiento' }));
+    const pressed = (group: typeof condition) =>
+      group.getAllByRole('button').filter((b) => b.getAttribute('aria-pressed') === 'true').map((b) => b.textContent);
+    expect(pressed(condition)).toEqual(['Regular / Wear']);
+    expect(pressed(availability)).toEqual(['Mantenimiento']);
+    await user.clear(screen.getByLabelText('N° Serie / Código Asset'));
+    await user.type(screen.getByLabelText('N° Serie / Código Asset'), 'SN-9');
+    await user.clear(screen.getByLabelText('Ubicación en Bodega'));
+    await user.type(screen.getByLabelText('Ubicación en Bodega'), 'Rack B');
+    await user.click(screen.getByRole('button', { name: 'Guardar Cambios' }));
+    expect(saved()).toMatchObject({ condition: 'Regular', status: 'Mantenimiento', serialNumber: 'SN-9', location: 'Rack B' });
+  });
+
   it('edits an item of an unknown category and keeps category, subcategory and texts', async () => {
     const user = userEvent.setup();
     const { saved } = open(item({ category: 'Sonido', subCategory: 'Mezcla', brand: 'Foo', model: 'Bar', notes: 'Medida: 5m' }));

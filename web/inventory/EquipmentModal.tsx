@@ -37,6 +37,7 @@ import {
   type InventoryItem,
   type InventoryItemValues,
 } from './inventoryRecords';
+import type { CableSpecs } from './cableSpecs';
 
 export const ERROR_BANNER_MS = 3000;
 
@@ -77,6 +78,76 @@ const inputClass =
   'w-full rounded-lg border border-slate-600 bg-slate-800 px-3 py-2 text-white placeholder-slate-500 focus:border-indigo-500 focus:outline-none disabled:opacity-50';
 const labelClass = 'mb-1 block text-sm font-medium text-slate-300';
 const linkClass = 'text-xs font-medium text-indigo-300 hover:text-indigo-200 disabled:cursor-not-allowed disabled:opacity-40';
+
+// The cable figures of the energy category, kept in the item's notes.
+const SPEC_FIELDS = [
+  { key: 'length', id: 'eq-length', labelKey: 'equipmentModal.energy.length', placeholder: 'Ej: 15, 30, 50, 100, etc.' },
+  { key: 'gauge', id: 'eq-gauge', labelKey: 'equipmentModal.energy.gauge', placeholder: 'Ej: 12 AWG, 2x14 AWG, etc.' },
+  { key: 'cableType', id: 'eq-cable-type', labelKey: 'equipmentModal.energy.connector', placeholder: 'Ej: PowerCON, Speakon, XLR, etc.' },
+] as const satisfies readonly { key: keyof CableSpecs; id: string; labelKey: string; placeholder: string }[];
+
+interface TextFieldProps {
+  id: string;
+  /** Id of the wrapping block, for the guided tour. */
+  tourId?: string;
+  label: string;
+  placeholder: string;
+  value: string;
+  onChange: (value: string) => void;
+  mono?: boolean;
+}
+
+function TextField({ id, tourId, label, placeholder, value, onChange, mono }: TextFieldProps) {
+  return (
+    <div id={tourId}>
+      <label htmlFor={id} className={labelClass}>
+        {label}
+      </label>
+      <input
+        id={id}
+        className={mono ? `${inputClass} font-mono` : inputClass}
+        placeholder={placeholder}
+        value={value}
+        onChange={(e) => onChange(e.target.value)}
+      />
+    </div>
+  );
+}
+
+interface ChoiceGroupProps<T extends string> {
+  legend: string;
+  /** Classes that lay the buttons out. */
+  layout: string;
+  options: readonly T[];
+  chosen: string;
+  onChoose: (option: T) => void;
+  labelOf: (option: T) => string;
+  chosenClass: (option: T) => string;
+}
+
+// One pressed button among several, as the condition and availability choices are shown.
+function ChoiceGroup<T extends string>({ legend, layout, options, chosen, onChoose, labelOf, chosenClass }: ChoiceGroupProps<T>) {
+  return (
+    <fieldset>
+      <legend className={labelClass}>{legend}</legend>
+      <div className={layout}>
+        {options.map((option) => (
+          <button
+            key={option}
+            type="button"
+            aria-pressed={chosen === option}
+            onClick={() => onChoose(option)}
+            className={`rounded-lg border px-3 py-2 text-sm ${
+              chosen === option ? chosenClass(option) : 'border-slate-600 bg-slate-800 text-slate-300 hover:bg-slate-700'
+            }`}
+          >
+            {labelOf(option)}
+          </button>
+        ))}
+      </div>
+    </fieldset>
+  );
+}
 
 function EquipmentForm({ initialItem, onSaveItem, onClose }: Omit<EquipmentModalProps, 'isOpen'>) {
   const { t } = useLanguage();
@@ -211,42 +282,16 @@ function EquipmentForm({ initialItem, onSaveItem, onClose }: Omit<EquipmentModal
           <div className="mt-4 rounded-lg border border-emerald-700/60 bg-slate-900/60 p-4">
             <h4 className="mb-3 text-sm font-semibold text-emerald-300">{t('equipmentModal.energy.specs')}</h4>
             <div className="grid grid-cols-1 gap-3 md:grid-cols-3">
-              <div>
-                <label htmlFor="eq-length" className={labelClass}>
-                  {t('equipmentModal.energy.length')}
-                </label>
-                <input
-                  id="eq-length"
-                  className={inputClass}
-                  placeholder="Ej: 15, 30, 50, 100, etc."
-                  value={state.specs.length}
-                  onChange={(e) => set('specs', { ...state.specs, length: e.target.value })}
+              {SPEC_FIELDS.map((field) => (
+                <TextField
+                  key={field.key}
+                  id={field.id}
+                  label={t(field.labelKey)}
+                  placeholder={field.placeholder}
+                  value={state.specs[field.key]}
+                  onChange={(value) => set('specs', { ...state.specs, [field.key]: value })}
                 />
-              </div>
-              <div>
-                <label htmlFor="eq-gauge" className={labelClass}>
-                  {t('equipmentModal.energy.gauge')}
-                </label>
-                <input
-                  id="eq-gauge"
-                  className={inputClass}
-                  placeholder="Ej: 12 AWG, 2x14 AWG, etc."
-                  value={state.specs.gauge}
-                  onChange={(e) => set('specs', { ...state.specs, gauge: e.target.value })}
-                />
-              </div>
-              <div>
-                <label htmlFor="eq-cable-type" className={labelClass}>
-                  {t('equipmentModal.energy.connector')}
-                </label>
-                <input
-                  id="eq-cable-type"
-                  className={inputClass}
-                  placeholder="Ej: PowerCON, Speakon, XLR, etc."
-                  value={state.specs.cableType}
-                  onChange={(e) => set('specs', { ...state.specs, cableType: e.target.value })}
-                />
-              </div>
+              ))}
             </div>
             <p className="mt-2 text-xs text-slate-400">📝 {t('equipmentModal.energy.help')}</p>
           </div>
@@ -396,18 +441,14 @@ function EquipmentForm({ initialItem, onSaveItem, onClose }: Omit<EquipmentModal
           </div>
 
           <div id="tour-eq-serial" className="grid grid-cols-1 gap-4 md:grid-cols-3">
-            <div>
-              <label htmlFor="eq-serial" className={labelClass}>
-                {t('equipmentModal.serial')}
-              </label>
-              <input
-                id="eq-serial"
-                className={`${inputClass} font-mono`}
-                placeholder="Ej: TRS-F34-001 o N/A"
-                value={state.serialNumber}
-                onChange={(e) => set('serialNumber', e.target.value)}
-              />
-            </div>
+            <TextField
+              id="eq-serial"
+              label={t('equipmentModal.serial')}
+              mono
+              placeholder="Ej: TRS-F34-001 o N/A"
+              value={state.serialNumber}
+              onChange={(value) => set('serialNumber', value)}
+            />
             <div>
               <label htmlFor="eq-quantity" className={labelClass}>
                 {t('equipmentModal.quantity')}
@@ -420,63 +461,37 @@ function EquipmentForm({ initialItem, onSaveItem, onClose }: Omit<EquipmentModal
                 onChange={(quantity) => set('quantity', quantity)}
               />
             </div>
-            <div id="tour-eq-location">
-              <label htmlFor="eq-location" className={labelClass}>
-                {t('equipmentModal.location')}
-              </label>
-              <input
-                id="eq-location"
-                className={inputClass}
-                placeholder="Ej: Rack de Tarimas, Zona Truss A"
-                value={state.location}
-                onChange={(e) => set('location', e.target.value)}
-              />
-            </div>
+            <TextField
+              id="eq-location"
+              tourId="tour-eq-location"
+              label={t('equipmentModal.location')}
+              placeholder="Ej: Rack de Tarimas, Zona Truss A"
+              value={state.location}
+              onChange={(value) => set('location', value)}
+            />
           </div>
         </section>
 
         <section id="tour-eq-status" className="space-y-4">
           <div className="grid grid-cols-1 gap-6 md:grid-cols-2">
-            <fieldset>
-              <legend className={labelClass}>{t('equipmentModal.condition')}</legend>
-              <div className="grid grid-cols-2 gap-2">
-                {ITEM_CONDITIONS.map((condition) => (
-                  <button
-                    key={condition}
-                    type="button"
-                    aria-pressed={state.condition === condition}
-                    onClick={() => set('condition', condition)}
-                    className={`rounded-lg border px-3 py-2 text-sm ${
-                      state.condition === condition
-                        ? CONDITION_SELECTED[condition]
-                        : 'border-slate-600 bg-slate-800 text-slate-300 hover:bg-slate-700'
-                    }`}
-                  >
-                    {getConditionLabel(condition, t)}
-                  </button>
-                ))}
-              </div>
-            </fieldset>
-            <fieldset>
-              <legend className={labelClass}>{t('equipmentModal.availability')}</legend>
-              <div className="flex flex-wrap gap-2">
-                {ITEM_STATUSES.map((status) => (
-                  <button
-                    key={status}
-                    type="button"
-                    aria-pressed={state.status === status}
-                    onClick={() => set('status', status)}
-                    className={`rounded-lg border px-3 py-2 text-sm ${
-                      state.status === status
-                        ? 'border-indigo-500 bg-indigo-600 text-white'
-                        : 'border-slate-600 bg-slate-800 text-slate-300 hover:bg-slate-700'
-                    }`}
-                  >
-                    {getStatusLabel(status, t)}
-                  </button>
-                ))}
-              </div>
-            </fieldset>
+            <ChoiceGroup
+              legend={t('equipmentModal.condition')}
+              layout="grid grid-cols-2 gap-2"
+              options={ITEM_CONDITIONS}
+              chosen={state.condition}
+              onChoose={(condition) => set('condition', condition)}
+              labelOf={(condition) => getConditionLabel(condition, t)}
+              chosenClass={(condition) => CONDITION_SELECTED[condition]}
+            />
+            <ChoiceGroup
+              legend={t('equipmentModal.availability')}
+              layout="flex flex-wrap gap-2"
+              options={ITEM_STATUSES}
+              chosen={state.status}
+              onChoose={(status) => set('status', status)}
+              labelOf={(status) => getStatusLabel(status, t)}
+              chosenClass={() => 'border-indigo-500 bg-indigo-600 text-white'}
+            />
           </div>
           <div>
             <label htmlFor="eq-notes" className={labelClass}>
