@@ -52,25 +52,29 @@ export function AppConfigProvider({ children }: { children: ReactNode }) {
     return saveAppConfig(next);
   }, []);
 
-  const updateConfig = useCallback(
-    (partial: Partial<AppConfig>) => {
-      const fields = plainRecord(partial);
-      if (!fields) return false;
-      return commit({ ...latest.current, ...fields });
-    },
-    [commit],
-  );
-
-  const updateCompanyName = useCallback(
-    (name: string) => {
-      const refusal = companyNameRefusal(name);
+  // A change merges into the latest value; a refused one is logged and changes nothing.
+  const merge = useCallback(
+    (change: Partial<AppConfig>, refusal: string | null = null): boolean => {
       if (refusal) {
         console.error(refusal);
         return false;
       }
-      return commit({ ...latest.current, companyName: name });
+      return commit({ ...latest.current, ...change });
     },
     [commit],
+  );
+
+  const updateConfig = useCallback(
+    (partial: Partial<AppConfig>) => {
+      const fields = plainRecord(partial);
+      return fields ? merge(fields) : false;
+    },
+    [merge],
+  );
+
+  const updateCompanyName = useCallback(
+    (name: string) => merge({ companyName: name }, companyNameRefusal(name)),
+    [merge],
   );
 
   const updateCompanyLogo = useCallback(
@@ -80,25 +84,14 @@ export function AppConfigProvider({ children }: { children: ReactNode }) {
         delete next.companyLogo;
         return commit(next);
       }
-      const refusal = companyLogoRefusal(logo);
-      if (refusal) {
-        console.error(refusal);
-        return false;
-      }
-      return commit({ ...latest.current, companyLogo: logo });
+      return merge({ companyLogo: logo }, companyLogoRefusal(logo));
     },
-    [commit],
+    [commit, merge],
   );
 
-  const updateCurrency = useCallback(
-    (code: string) => commit({ ...latest.current, currency: code }),
-    [commit],
-  );
+  const updateCurrency = useCallback((code: string) => merge({ currency: code }), [merge]);
 
-  const updateDownloadPath = useCallback(
-    (path: string) => commit({ ...latest.current, downloadPath: path }),
-    [commit],
-  );
+  const updateDownloadPath = useCallback((path: string) => merge({ downloadPath: path }), [merge]);
 
   const currency = config.currency;
   const formatCurrency = useCallback((amount: number) => formatInCurrency(amount, currency), [currency]);
