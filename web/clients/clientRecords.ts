@@ -23,15 +23,7 @@ export interface Client {
 }
 
 /** The seven fields of the client form. */
-export interface ClientFormValues {
-  name: string;
-  email: string;
-  phone: string;
-  address: string;
-  company: string;
-  notes: string;
-  status: ClientStatus;
-}
+export type ClientFormValues = Pick<Client, 'name' | 'email' | 'phone' | 'address' | 'company' | 'notes' | 'status'>;
 
 export type ClientFormErrors = Partial<Record<'name' | 'email' | 'phone', string>>;
 
