@@ -35,20 +35,8 @@ export interface InventoryItem {
 }
 
 /** What the equipment form and the import hand over to become a record. */
-export interface InventoryItemValues {
-  category: string;
-  subCategory?: string;
-  brand: string;
-  model: string;
-  serialNumber: string;
-  quantity: number;
-  available?: number;
-  reserved?: number;
-  status: string;
-  condition: string;
-  location: string;
-  notes: string;
-}
+export type InventoryItemValues = Omit<InventoryItem, 'id' | 'available' | 'reserved' | 'createdAt' | 'updatedAt'> &
+  Partial<Pick<InventoryItem, 'available' | 'reserved'>>;
 
 // ---------------------------------------------------------------------------
 // Value sets
