@@ -138,12 +138,10 @@ async function runMigration(): Promise<boolean> {
 
     for (const [key, storeName] of LEGACY_COLLECTIONS) {
       try {
-        const raw = window.localStorage.getItem(key);
-        if (raw === null || raw === '') continue;
-        const parsed: unknown = JSON.parse(raw);
-        if (!Array.isArray(parsed)) continue;
+        const list = legacyList(key);
+        if (!list) continue;
         await writeTransaction(db, storeName, (store) => {
-          for (const element of parsed) {
+          for (const element of list) {
             if (hasUsableKey(element)) store.put(element);
           }
         });
@@ -163,14 +161,20 @@ async function runMigration(): Promise<boolean> {
   }
 }
 
+/** The list stored under an older localStorage key; null when there is none. Throws on bad JSON. */
+function legacyList(key: string): unknown[] | null {
+  const raw = window.localStorage.getItem(key);
+  if (raw === null || raw === '') return null;
+  const parsed: unknown = JSON.parse(raw);
+  return Array.isArray(parsed) ? parsed : null;
+}
+
 async function migrateList(db: IDBDatabase, legacyKey: string, configKey: string): Promise<void> {
   try {
-    const raw = window.localStorage.getItem(legacyKey);
-    if (raw === null || raw === '') return;
-    const parsed: unknown = JSON.parse(raw);
-    if (!Array.isArray(parsed)) return;
+    const list = legacyList(legacyKey);
+    if (!list) return;
     await writeTransaction(db, CONFIG_STORE, (store) => {
-      store.put(parsed, configKey);
+      store.put(list, configKey);
     });
   } catch (error) {
     console.warn(`⚠️ Error migrando ${configKey}:`, error);
