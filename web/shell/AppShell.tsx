@@ -14,7 +14,7 @@ import { Sidebar } from './Sidebar';
 import { LoadingFallback } from './LoadingFallback';
 import { renderView, type StoredQuote, type ViewContext } from './viewTable';
 import { computeRentalCount } from './rentalCount';
-import { withRestoredRecord } from './restoreRecord';
+import { restoreInto } from './restoreRecord';
 
 /** Window event of the guided tour; its detail's `tab` names the view to show. */
 export const NAVIGATE_EVENT = 'corvantis:navigate';
@@ -131,26 +131,12 @@ export function AppShell() {
   // A restore is refused (false) while the collection is still being read, and when the
   // record cannot join it; the record then stays in the record bin.
   const onRestoreInventory = useCallback(
-    (item: InventoryItem) => {
-      if (inventoryStore.isLoading) return false;
-      const next = withRestoredRecord(latestInventory.current, item);
-      if (!next) return false;
-      latestInventory.current = next;
-      setInventory((list) => withRestoredRecord(list, item) ?? list);
-      return true;
-    },
+    (item: InventoryItem) => !inventoryStore.isLoading && restoreInto(latestInventory, setInventory, item),
     [inventoryStore.isLoading, latestInventory, setInventory],
   );
 
   const onRestoreClient = useCallback(
-    (client: Client) => {
-      if (clientsStore.isLoading) return false;
-      const next = withRestoredRecord(latestClients.current, client);
-      if (!next) return false;
-      latestClients.current = next;
-      setClients((list) => withRestoredRecord(list, client) ?? list);
-      return true;
-    },
+    (client: Client) => !clientsStore.isLoading && restoreInto(latestClients, setClients, client),
     [clientsStore.isLoading, latestClients, setClients],
   );
 
@@ -159,10 +145,7 @@ export function AppShell() {
   const onRestoreOrder = useCallback(
     (order: DispatchOrder) => {
       if (ordersStore.isLoading || inventoryStore.isLoading) return false;
-      const next = withRestoredRecord(latestOrders.current, order);
-      if (!next) return false;
-      latestOrders.current = next;
-      setOrders((list) => withRestoredRecord(list, order) ?? list);
+      if (!restoreInto(latestOrders, setOrders, order)) return false;
       const itemIds = itemIdsToReserveOnRestore(order);
       if (itemIds.length > 0) setInventory((list) => moveStockForOrder(list, order, itemIds));
       return true;

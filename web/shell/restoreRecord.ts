@@ -13,3 +13,19 @@ export function withRestoredRecord<T>(list: readonly T[], record: T): T[] | null
   if (list.some((existing) => fieldText(existing, 'id') === id)) return null;
   return [record, ...list];
 }
+
+/**
+ * Puts `record` back into a collection: into `latest` at once, so a second restore in the
+ * same user action sees it, and into the drawn list. false when it must stay in the bin.
+ */
+export function restoreInto<T>(
+  latest: { current: T[] },
+  setList: (update: (list: T[]) => T[]) => void,
+  record: T,
+): boolean {
+  const next = withRestoredRecord(latest.current, record);
+  if (!next) return false;
+  latest.current = next;
+  setList((list) => withRestoredRecord(list, record) ?? list);
+  return true;
+}
