@@ -12,6 +12,7 @@ passed=0; failed=0; status=0
 add_counts() { passed=$((passed + $1)); failed=$((failed + $2)); }
 
 echo "== C++ unit tests (ctest) =="
+rm -f "$out/ctest.xml"
 ctest --test-dir "$BUILD_DIR" -j "$(nproc)" --output-on-failure --output-junit "$PWD/$out/ctest.xml"
 [ $? -eq 0 ] || status=1
 if [ -f "$out/ctest.xml" ]; then
@@ -24,10 +25,14 @@ fi
 run_vitest() { # name config
   local name=$1 config=$2
   echo "== $name =="
+  rm -f "$out/$name.json"
   npx vitest run --config "$config" --reporter=default --reporter=json --outputFile="$out/$name.json"
-  [ $? -eq 0 ] || status=1
+  local rc=$?
+  [ $rc -eq 0 ] || status=1
   if [ -f "$out/$name.json" ]; then
-    read -r p f < <(node -e 'const r=require(process.argv[1]);console.log(r.numPassedTests, r.numFailedTests + (r.numRuntimeErrorTestSuites||0))' "$PWD/$out/$name.json")
+    # A suite that fails outside its tests (a hook, an import) counts as one failure.
+    read -r p f < <(node -e 'const r=require(process.argv[1]);const bad=r.testResults.filter(s=>s.status==="failed"&&!s.assertionResults.some(a=>a.status==="failed")).length;console.log(r.numPassedTests, r.numFailedTests + bad)' "$PWD/$out/$name.json")
+    [ $rc -ne 0 ] && [ "$f" -eq 0 ] && f=1
     add_counts "$p" "$f"
   else
     failed=$((failed + 1))

@@ -123,7 +123,13 @@ export interface TempHome {
 /** An empty folder to serve as HOME: the host's per-user folders are made inside it. */
 export async function tempHome(): Promise<TempHome> {
   const path = await mkdtemp(join(tmpdir(), 'corvantis-home-'));
-  return { path, remove: () => rm(path, { recursive: true, force: true }) };
+  // WebKit's helper processes can still be writing their storage for a moment after the
+  // host ends: retry, and leave a stray temporary folder rather than fail the suite.
+  const remove = () =>
+    rm(path, { recursive: true, force: true, maxRetries: 10, retryDelay: 200 }).catch((error: unknown) => {
+      console.warn(`could not remove ${path}:`, error);
+    });
+  return { path, remove };
 }
 
 /** Where the page's browser storage lives for a given HOME. */
