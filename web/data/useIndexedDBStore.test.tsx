@@ -96,6 +96,7 @@ describe('useIndexedDBStore', () => {
     });
     const { result } = await mountLoaded();
     expect(result.current.data).toEqual([]);
+    expect(result.current.loadFailed).toBe(true);
     expect(error).toHaveBeenCalledWith('Error cargando inventory:', expect.any(DOMException));
     failing.mockImplementation(getAll);
 
@@ -115,6 +116,7 @@ describe('useIndexedDBStore', () => {
     act(() => result.current.setData((list) => [{ id: 'CL-000002' }, ...list]));
 
     await until(() => !result.current.isLoading);
+    expect(result.current.loadFailed).toBe(false);
     expect(result.current.data.map((r) => r.id)).toEqual(['CL-000002', 'CL-000001']);
     await act(() => db.flushPendingWrites());
     expect((await stored('clients')).map((r) => r.id)).toEqual(['CL-000001', 'CL-000002']);

@@ -25,6 +25,9 @@ function apply<T>(list: T[], action: SetStateAction<T[]>): T[] {
 export function useIndexedDBStore<T = unknown>(storeName: StoreName, initial?: T[]) {
   const [data, setState] = useState<T[]>(() => initial ?? []);
   const [isLoading, setIsLoading] = useState(true);
+  // The store could not be read: changes stay in memory only, so callers that must not
+  // lose a record (a restore from the record bin) refuse instead.
+  const [loadFailed, setLoadFailed] = useState(false);
   // Bumped by every successful load so the loaded list is written back even when
   // edits made during loading leave the same list object in state.
   const [loadCount, setLoadCount] = useState(0);
@@ -42,6 +45,7 @@ export function useIndexedDBStore<T = unknown>(storeName: StoreName, initial?: T
     let mounted = true;
     editsDuringLoad.current = [];
     loadError.current = null;
+    setLoadFailed(false);
     if (storeName === CONFIG_STORE) {
       phase.current = 'inert';
       setIsLoading(false);
@@ -65,6 +69,7 @@ export function useIndexedDBStore<T = unknown>(storeName: StoreName, initial?: T
         if (!mounted) return;
         loadError.current = error;
         phase.current = 'failed';
+        setLoadFailed(true);
       }
       setIsLoading(false);
     })();
@@ -105,5 +110,5 @@ export function useIndexedDBStore<T = unknown>(storeName: StoreName, initial?: T
     };
   }, [data, storeName, loadCount]);
 
-  return { data, setData, isLoading };
+  return { data, setData, isLoading, loadFailed };
 }

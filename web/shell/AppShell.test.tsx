@@ -78,7 +78,10 @@ const openView = async (elementId: string, testId: string) => {
 beforeEach(() => {
   for (const key of Object.keys(seen) as Array<keyof typeof seen>) seen[key] = null;
 });
-afterEach(() => localStorage.clear());
+afterEach(() => {
+  localStorage.clear();
+  vi.restoreAllMocks();
+});
 
 describe('view table', () => {
   it('loads a view on first use behind the loading view', async () => {
@@ -183,6 +186,30 @@ describe('collections', () => {
     await openView('tour-dashboard', 'view-dashboard');
     expect(seen.dashboard!.orders.map((o) => o.id)).toEqual(['ORD-000001']);
     expect(seen.dashboard!.inventory[0]).toMatchObject(stock);
+  });
+
+  it.each([
+    ['an item', 'inventory', 'onRestoreInventory', ITEM],
+    ['a client', 'clients', 'onRestoreClient', CLIENT],
+    ['an order', 'orders', 'onRestoreOrder', ORDER],
+    ['an order that would move stock', 'inventory', 'onRestoreOrder', ORDER],
+  ] as const)('refuses to restore %s when the %s could not be read', async (_case, store, callback, record) => {
+    const error = vi.spyOn(console, 'error').mockImplementation(() => undefined);
+    const getAll = IDBObjectStore.prototype.getAll;
+    vi.spyOn(IDBObjectStore.prototype, 'getAll').mockImplementation(function (this: IDBObjectStore, ...args) {
+      if (this.name === store) throw new DOMException('read failed', 'UnknownError');
+      return getAll.apply(this, args);
+    });
+    await startMainScreen();
+    await waitFor(() => expect(error).toHaveBeenCalledWith(`Error cargando ${store}:`, expect.any(DOMException)));
+    await openView('tour-trash', 'view-trash');
+    let restored = true;
+    act(() => {
+      restored = seen.trash![callback](record as never);
+    });
+    expect(restored).toBe(false);
+    await openView('tour-dashboard', 'view-dashboard');
+    expect([seen.dashboard!.inventory, seen.dashboard!.clients, seen.dashboard!.orders]).toEqual([[], [], []]);
   });
 
   it('refuses to restore an item whose id is taken, leaving stock and list as they are', async () => {

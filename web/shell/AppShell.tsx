@@ -128,29 +128,34 @@ export function AppShell() {
     setActiveTabState('quotesList');
   }, []);
 
-  // A restore is refused (false) while the collection is still being read, and when the
-  // record cannot join it; the record then stays in the record bin.
+  // A restore is refused (false) while the collection is still being read, when it could
+  // not be read (nothing would be stored during this page load), and when the record
+  // cannot join it; the record then stays in the record bin.
+  const inventoryWritable = !inventoryStore.isLoading && !inventoryStore.loadFailed;
+  const clientsWritable = !clientsStore.isLoading && !clientsStore.loadFailed;
+  const ordersWritable = !ordersStore.isLoading && !ordersStore.loadFailed;
+
   const onRestoreInventory = useCallback(
-    (item: InventoryItem) => !inventoryStore.isLoading && restoreInto(latestInventory, setInventory, item),
-    [inventoryStore.isLoading, latestInventory, setInventory],
+    (item: InventoryItem) => inventoryWritable && restoreInto(latestInventory, setInventory, item),
+    [inventoryWritable, latestInventory, setInventory],
   );
 
   const onRestoreClient = useCallback(
-    (client: Client) => !clientsStore.isLoading && restoreInto(latestClients, setClients, client),
-    [clientsStore.isLoading, latestClients, setClients],
+    (client: Client) => clientsWritable && restoreInto(latestClients, setClients, client),
+    [clientsWritable, latestClients, setClients],
   );
 
   // Deleting an order that held its units gave them back; it takes them out again when
   // it returns, so its later return does not give them back twice.
   const onRestoreOrder = useCallback(
     (order: DispatchOrder) => {
-      if (ordersStore.isLoading || inventoryStore.isLoading) return false;
+      if (!ordersWritable || !inventoryWritable) return false;
       if (!restoreInto(latestOrders, setOrders, order)) return false;
       const itemIds = itemIdsToReserveOnRestore(order);
       if (itemIds.length > 0) setInventory((list) => moveStockForOrder(list, order, itemIds));
       return true;
     },
-    [ordersStore.isLoading, inventoryStore.isLoading, latestOrders, setOrders, setInventory],
+    [ordersWritable, inventoryWritable, latestOrders, setOrders, setInventory],
   );
 
   const context: ViewContext = {
