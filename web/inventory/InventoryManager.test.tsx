@@ -28,12 +28,12 @@ const fixture = () => [
   item('CV-1002', { brand: 'Shure', model: 'SM58', category: 'Luces', status: 'En Renta', available: 5, quantity: 8, reserved: 3 }),
 ];
 
-function setup(initial: InventoryItem[]) {
+function setup(initial: InventoryItem[], orders?: readonly unknown[]) {
   const latest = { inventory: initial };
   function Harness() {
     const [inventory, setInventory] = useState(initial);
     latest.inventory = inventory;
-    return <InventoryManager inventory={inventory} setInventory={setInventory} />;
+    return <InventoryManager inventory={inventory} setInventory={setInventory} orders={orders} />;
   }
   const ui = (
     <LanguageProvider>
@@ -245,5 +245,46 @@ describe('form and import', () => {
     expect(document.querySelectorAll('#tour-add-inventory')).toHaveLength(1);
     fireEvent.click(screen.getAllByRole('button', { name: es('inventory.addEquipment') })[1]);
     expect(screen.getByRole('dialog')).toBeInTheDocument();
+  });
+});
+
+describe('ids of new items', () => {
+  // Every draw at 0 asks for CV-1000 first; an order's line names CV-1000 and a binned
+  // order's line CV-1001, so returning either order must never touch a new item.
+  const orders = [{ id: 'ORD-000001', status: 'Activa', items: [{ itemId: 'CV-1000', quantityOut: 1 }] }];
+  const binnedOrder = { id: 'trash_1_ORD-000002', type: 'order', data: { id: 'ORD-000002', items: [{ itemId: 'CV-1001' }] }, deletedAt: '', originalId: 'ORD-000002', metadata: {} };
+
+  it.each([
+    [
+      'the form',
+      async (user: ReturnType<typeof userEvent.setup>) => {
+        await user.click(document.getElementById('tour-add-inventory')!);
+        await user.selectOptions(screen.getByLabelText('Marca / Fabricante'), 'Yamaha');
+        await user.selectOptions(screen.getByLabelText('Modelo / Especificación Exacta'), 'QL5');
+        await user.click(screen.getByRole('button', { name: 'Registrar en Inventario' }));
+      },
+      1,
+    ],
+    [
+      'an import',
+      async (user: ReturnType<typeof userEvent.setup>) => {
+        await user.click(screen.getByRole('button', { name: es('inventory.importExport') }));
+        await user.click(screen.getByRole('tab', { name: es('importExport.import') }));
+        await user.click(screen.getByRole('button', { name: `📋 ${es('importExport.loadExample')}` }));
+        await user.click(screen.getByRole('button', { name: /Importar 2 equipos/ }));
+        await screen.findByText(`✅ 2 ${es('importExport.imported')}`);
+      },
+      2,
+    ],
+  ])('%s skips the ids that order lines name', async (_case, add, count) => {
+    localStorage.setItem(LS_KEYS.trash, JSON.stringify({ items: [binnedOrder] }));
+    vi.spyOn(Math, 'random').mockReturnValue(0);
+    const { user, latest } = setup([], orders);
+    await add(user);
+    const ids = latest.inventory.map((entry) => entry.id);
+    expect(ids).toHaveLength(count);
+    expect(ids[0]).toBe('CV-1002');
+    expect(ids).not.toContain('CV-1000');
+    expect(ids).not.toContain('CV-1001');
   });
 });

@@ -59,6 +59,8 @@ export const CLOSE_INVENTORY_MODAL_EVENT = 'corvantis:close-inventory-modal';
 export interface InventoryManagerProps {
   inventory: InventoryItem[];
   setInventory: Dispatch<SetStateAction<InventoryItem[]>>;
+  /** The stored orders: the item ids their lines name are never given to a new item. */
+  orders?: readonly unknown[];
 }
 
 const TAB_ICONS: Readonly<Record<CategoryTabIcon, LucideIcon>> = {
@@ -89,7 +91,7 @@ const selectClass =
   'w-full rounded-lg border border-slate-600 bg-slate-800 px-3 py-2 text-sm text-white focus:border-indigo-500 focus:outline-none';
 const labelClass = 'mb-1 block text-xs font-medium text-slate-400';
 
-export function InventoryManager({ inventory, setInventory }: InventoryManagerProps) {
+export function InventoryManager({ inventory, setInventory, orders = [] }: InventoryManagerProps) {
   const { t } = useLanguage();
   const { config } = useAppConfig();
   const { items: trashItems, addToTrash } = useTrash();
@@ -196,7 +198,7 @@ export function InventoryManager({ inventory, setInventory }: InventoryManagerPr
   };
 
   // ---- form, import and delete
-  const takenIds = () => collectTakenInventoryIds(inventory, trashItems);
+  const takenIds = () => collectTakenInventoryIds(inventory, trashItems, orders);
 
   const openNew = () => {
     setEditing(null);

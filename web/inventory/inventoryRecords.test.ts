@@ -123,6 +123,19 @@ describe('inventory id allocation', () => {
     expect([...taken].sort()).toEqual(['1234', 'CV-1000', 'CV-2000', 'CV-3000']);
   });
 
+  it('also holds the item ids that lines of stored and binned orders name', () => {
+    const taken = collectTakenInventoryIds(
+      [],
+      [
+        { type: 'order', originalId: 'ORD-000002', data: { id: 'ORD-000002', items: [{ equipment: { id: 'CV-5000' } }] } },
+        { type: 'order', originalId: 'ORD-000003', data: { items: 'junk' } },
+        { type: 'order' },
+      ],
+      [{ id: 'ORD-000001', items: [{ itemId: 'CV-4000' }, { id: 'CV-4001' }, { brand: 'no id' }] }, null, { items: null }],
+    );
+    expect([...taken].sort()).toEqual(['CV-4000', 'CV-4001', 'CV-5000']);
+  });
+
   it('never hands out a taken or binned id, whatever the draw', () => {
     const taken = collectTakenInventoryIds(
       [{ id: 'CV-1000' }],

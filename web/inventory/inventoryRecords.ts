@@ -5,6 +5,7 @@
 
 import { asNumber, asText, fieldText } from '../common/text';
 import { hasOwn, ownValue } from '../common/ownKey';
+import { orderItemIds } from '../orders/orderRecords';
 
 /** The lookup of the language service: a dotted key to a text, or the key itself when none. */
 export type Translate = (key: string, params?: Record<string, string | number>) => string;
@@ -284,22 +285,39 @@ export const INVENTORY_ID_PREFIX = 'CV-';
 const ID_MIN = 1000;
 const ID_COUNT = 9000;
 
+function entryData(entry: unknown): unknown {
+  return entry !== null && typeof entry === 'object' && hasOwn(entry, 'data') ? (entry as { data: unknown }).data : undefined;
+}
+
 /**
  * Every id a new item must not get: the ids of the inventory and of the inventory entries
- * of the record bin (a restore would otherwise bring back a second record with the same id).
+ * of the record bin (a restore would otherwise bring back a second record with the same id),
+ * and the item ids that the lines of stored and binned orders name (returning such an order
+ * would otherwise move the stock of an unrelated new item).
  */
-export function collectTakenInventoryIds(inventory: readonly unknown[], trash: readonly unknown[] = []): Set<string> {
+export function collectTakenInventoryIds(
+  inventory: readonly unknown[],
+  trash: readonly unknown[] = [],
+  orders: readonly unknown[] = [],
+): Set<string> {
   const taken = new Set<string>();
   for (const item of inventory) {
     const id = fieldText(item, 'id');
     if (id !== '') taken.add(id);
   }
+  for (const order of orders) {
+    for (const id of orderItemIds(order)) taken.add(id);
+  }
   for (const entry of trash) {
-    if (fieldText(entry, 'type') !== 'inventory') continue;
+    const type = fieldText(entry, 'type');
+    if (type === 'order') {
+      for (const id of orderItemIds(entryData(entry))) taken.add(id);
+      continue;
+    }
+    if (type !== 'inventory') continue;
     const original = fieldText(entry, 'originalId');
     if (original !== '') taken.add(original);
-    const data = entry !== null && typeof entry === 'object' && hasOwn(entry, 'data') ? (entry as { data: unknown }).data : undefined;
-    const dataId = fieldText(data, 'id');
+    const dataId = fieldText(entryData(entry), 'id');
     if (dataId !== '') taken.add(dataId);
   }
   return taken;

@@ -8,6 +8,7 @@ import type { OrdersViewProps } from '../orders/OrdersScreen';
 import type { TrashViewProps } from '../settings/TrashScreen';
 import type { QuoteGeneratorProps } from '../quotes/QuoteEditor';
 import type { QuotesViewProps } from '../quotes/QuoteBoard';
+import type { InventoryManagerProps } from '../inventory/InventoryManager';
 
 // Views that report the props the main screen gives them.
 const seen = vi.hoisted(() => ({
@@ -16,6 +17,7 @@ const seen = vi.hoisted(() => ({
   trash: null as TrashViewProps | null,
   editor: null as QuoteGeneratorProps | null,
   board: null as QuotesViewProps | null,
+  inventory: null as InventoryManagerProps | null,
 }));
 
 vi.mock('../reports/Dashboard', () => ({
@@ -40,6 +42,12 @@ vi.mock('../quotes/QuoteEditor', () => ({
   default: (props: QuoteGeneratorProps) => {
     seen.editor = props;
     return <div data-testid="view-quotes">{props.initialData ? 'editing' : 'new'}</div>;
+  },
+}));
+vi.mock('../inventory/InventoryManager', () => ({
+  default: (props: InventoryManagerProps) => {
+    seen.inventory = props;
+    return <div data-testid="view-inventory" />;
   },
 }));
 vi.mock('../quotes/QuoteBoard', () => ({
@@ -152,6 +160,12 @@ describe('collections', () => {
       expect(await getAllRecords('orders')).toHaveLength(1);
       expect(await getAllRecords('inventory')).toEqual([expect.objectContaining({ available: 1, reserved: 3 })]);
     });
+  });
+
+  it('hands the inventory view the stored orders, whose line item ids a new item must not take', async () => {
+    await startMainScreen({ inventory: [ITEM], orders: [ORDER] });
+    await openView('tour-inventory', 'view-inventory');
+    expect(seen.inventory!.orders).toEqual([ORDER]);
   });
 
   it('refuses to restore a record whose id is taken, and puts a free one in front', async () => {

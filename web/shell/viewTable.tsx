@@ -54,7 +54,9 @@ const VIEWS = {
   dashboard: (c: ViewContext) => (
     <DashboardView inventory={c.inventory} orders={c.orders} clients={c.clients} onNavigateTo={c.setActiveTab} />
   ),
-  inventory: (c: ViewContext) => <InventoryManager inventory={c.inventory} setInventory={c.setInventory} />,
+  inventory: (c: ViewContext) => (
+    <InventoryManager inventory={c.inventory} setInventory={c.setInventory} orders={c.orders} />
+  ),
   clients: (c: ViewContext) => (
     <ClientManager clients={c.clients} setClients={c.setClients} rentalCount={c.rentalCount} />
   ),
