@@ -45,7 +45,8 @@ export interface EquipmentModalProps {
   isOpen: boolean;
   /** The item to edit; none for a new one. */
   initialItem?: InventoryItem | null;
-  onSaveItem: (values: InventoryItemValues) => void;
+  /** false when the item was refused: the form then stays open with what was typed. */
+  onSaveItem: (values: InventoryItemValues) => boolean | void;
   onClose: () => void;
 }
 
@@ -191,7 +192,7 @@ function EquipmentForm({ initialItem, onSaveItem, onClose }: Omit<EquipmentModal
       showError(t('equipmentModal.validation.brandModelRequired'));
       return;
     }
-    onSaveItem(values);
+    if (onSaveItem(values) === false) return;
     onClose();
   };
 

@@ -287,4 +287,19 @@ describe('ids of new items', () => {
     expect(ids).not.toContain('CV-1000');
     expect(ids).not.toContain('CV-1001');
   });
+
+  it('a new item refused for want of a free id keeps the form open with what was typed', async () => {
+    const everyId = Array.from({ length: 9000 }, (_, n) => ({ itemId: `CV-${1000 + n}` }));
+    const { user, latest } = setup([], [{ id: 'ORD-000001', items: everyId }]);
+    await user.click(document.getElementById('tour-add-inventory')!);
+    await user.selectOptions(screen.getByLabelText('Marca / Fabricante'), 'Yamaha');
+    await user.selectOptions(screen.getByLabelText('Modelo / Especificación Exacta'), 'QL5');
+    await user.click(screen.getByRole('button', { name: 'Registrar en Inventario' }));
+
+    expect(latest.inventory).toEqual([]);
+    expect(screen.getByRole('status')).toHaveTextContent('No quedan códigos de equipo libres');
+    expect(screen.getByRole('status')).toHaveAttribute('data-toast-type', 'error');
+    expect(screen.getByRole('dialog')).toBeInTheDocument();
+    expect(screen.getByLabelText('Modelo / Especificación Exacta')).toHaveValue('QL5');
+  });
 });

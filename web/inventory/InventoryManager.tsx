@@ -215,7 +215,8 @@ export function InventoryManager({ inventory, setInventory, orders = [] }: Inven
     setEditing(null);
   };
 
-  const saveItem = (values: InventoryItemValues) => {
+  // false when refused: the form stays open so nothing typed is lost.
+  const saveItem = (values: InventoryItemValues): boolean => {
     if (editing) {
       const picked = editing;
       setInventory((list) => saveEdit(list, picked, values));
@@ -223,11 +224,12 @@ export function InventoryManager({ inventory, setInventory, orders = [] }: Inven
       const item = createInventoryItem(values, takenIds());
       if (!item) {
         showToast('❌ No quedan códigos de equipo libres (CV-1000 a CV-9999)', 'error');
-        return;
+        return false;
       }
       setInventory((list) => prependItems(list, [item]));
     }
     closeForm();
+    return true;
   };
 
   const importItems = (rows: InventoryCsvRow[]): boolean => {
