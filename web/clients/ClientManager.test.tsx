@@ -129,6 +129,20 @@ describe('ClientManager', () => {
     expect(screen.queryByTestId('client-delete-confirm')).toBeNull();
   });
 
+  it.each([
+    ['one id twice', 'CL-000100', 'CL-000100'],
+    ['a numeric id beside the same id as text', 5, '5'],
+  ])('deleting one of two clients with %s removes and bins only the picked one', async (_case, keptId, pickedId) => {
+    const kept = stored({ id: keptId as string, name: 'Ana López' });
+    const picked = stored({ id: pickedId, name: 'Bruno' });
+    const { user, latest } = setup([kept, picked]);
+    await user.click(screen.getByRole('button', { name: `${es('common.delete')} Bruno` }));
+    await user.click(within(screen.getByTestId('client-delete-confirm')).getByRole('button', { name: es('clients.confirm') }));
+
+    expect(latest.clients).toEqual([kept]);
+    expect(storedBin()).toEqual([expect.objectContaining({ data: picked })]);
+  });
+
   it('keeps the client when the record bin cannot store it', async () => {
     const { user, latest } = setup([stored()]);
     const setItem = Storage.prototype.setItem;

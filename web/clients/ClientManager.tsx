@@ -15,6 +15,7 @@ import {
   rentalCountFor,
   rentalCountIds,
   type Client,
+  withoutClient,
   type ClientFormValues,
   type RentalCount,
 } from './clientRecords';
@@ -91,7 +92,7 @@ export function ClientManager({ clients, setClients, rentalCount = {} }: ClientM
       showToast(`❌ No se pudo mover el cliente a la papelera: ${name}`, 'error');
       return;
     }
-    setClients((list) => list.filter((c) => fieldText(c, 'id') !== id));
+    setClients((list) => withoutClient(list, client));
     showToast(`✅ Cliente eliminado: ${name}`, 'success');
   };
 

@@ -104,6 +104,24 @@ export function applyClientEdit<T extends object>(client: T, values: ClientFormV
   };
 }
 
+/**
+ * Where the picked client is: the record itself while it is still in the list, else the
+ * first with its id. A collections import can bring two clients with one id (or a numeric
+ * 5 beside a text "5"); only the picked one may be touched, so the other is never lost.
+ */
+export function pickedClientIndex<T>(clients: readonly T[], picked: T): number {
+  const same = clients.indexOf(picked);
+  if (same !== -1) return same;
+  const id = fieldText(picked, 'id');
+  return id === '' ? -1 : clients.findIndex((client) => fieldText(client, 'id') === id);
+}
+
+/** The list without the picked client. */
+export function withoutClient<T>(clients: readonly T[], picked: T): T[] {
+  const index = pickedClientIndex(clients, picked);
+  return index === -1 ? [...clients] : [...clients.slice(0, index), ...clients.slice(index + 1)];
+}
+
 // ---------------------------------------------------------------- ids
 
 export const CLIENT_ID_PREFIX = 'CL-';
