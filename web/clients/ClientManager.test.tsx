@@ -115,6 +115,18 @@ describe('ClientManager', () => {
     expect(within(screen.getByTestId('client-card')).getByText(es('clients.inactive'))).toBeInTheDocument();
   });
 
+  it('an edit of one of two clients with one id changes only the picked one', async () => {
+    const kept = stored();
+    const { user, latest, field } = setup([kept, stored({ name: 'Bruno' })]);
+    await user.click(screen.getByRole('button', { name: `${es('common.edit')} Bruno` }));
+    await user.clear(field('client-name'));
+    await user.type(field('client-name'), 'Bruno Díaz');
+    await user.click(screen.getByRole('button', { name: es('clients.save') }));
+
+    expect(latest.clients.map((c) => c.name)).toEqual(['Ana López', 'Bruno Díaz']);
+    expect(latest.clients[0]).toBe(kept);
+  });
+
   it('deletes into the record bin with its toast', async () => {
     const { user, latest } = setup([stored(), stored({ id: 'CL-000200', name: 'Bruno' })]);
     await user.click(screen.getByRole('button', { name: `${es('common.delete')} Ana López` }));

@@ -8,13 +8,13 @@ import { useTrash, type TrashEntry } from '../services/TrashContext';
 import { ClientModal } from './ClientModal';
 import {
   allocateClientId,
-  applyClientEdit,
   clientInitial,
   createClient,
   filterClients,
   rentalCountFor,
   rentalCountIds,
   type Client,
+  withClientEdit,
   withoutClient,
   type ClientFormValues,
   type RentalCount,
@@ -56,8 +56,8 @@ export function ClientManager({ clients, setClients, rentalCount = {} }: ClientM
     try {
       const now = new Date();
       if (editing) {
-        const id = fieldText(editing, 'id');
-        setClients((list) => list.map((c) => (fieldText(c, 'id') === id ? applyClientEdit(c, values, now) : c)));
+        const picked = editing;
+        setClients((list) => withClientEdit(list, picked, values, now));
       } else {
         const id = allocateClientId(
           { clients, trashEntries: trashItems, orderClientIds: rentalCountIds(rentalCount) },

@@ -122,6 +122,19 @@ export function withoutClient<T>(clients: readonly T[], picked: T): T[] {
   return index === -1 ? [...clients] : [...clients.slice(0, index), ...clients.slice(index + 1)];
 }
 
+/** The list with the picked client edited; unchanged when it is gone. */
+export function withClientEdit<T extends object>(
+  clients: readonly T[],
+  picked: T,
+  values: ClientFormValues,
+  now: Date = new Date(),
+): T[] {
+  const index = pickedClientIndex(clients, picked);
+  const next = [...clients];
+  if (index !== -1) next[index] = applyClientEdit(clients[index], values, now);
+  return next;
+}
+
 // ---------------------------------------------------------------- ids
 
 export const CLIENT_ID_PREFIX = 'CL-';
