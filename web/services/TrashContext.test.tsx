@@ -148,3 +148,43 @@ describe('TrashProvider write failures', () => {
     expect(storedIds()).toEqual([c.id]);
   });
 });
+
+describe('TrashProvider with a bin that could not be read', () => {
+  const kept = entry('CV-0001');
+
+  function renderUnreadable() {
+    localStorage.setItem(LS_KEYS.trash, JSON.stringify({ items: [kept] }));
+    vi.spyOn(console, 'error').mockImplementation(() => {});
+    const getItem = vi.spyOn(Storage.prototype, 'getItem').mockImplementation(() => {
+      throw new DOMException('denied', 'SecurityError');
+    });
+    return { ...renderBin(), getItem };
+  }
+
+  it('refuses new entries and overwrites nothing while it stays unreadable', () => {
+    const { result, getItem } = renderUnreadable();
+    let stored: boolean | undefined;
+    act(() => {
+      stored = result.current.addToTrash(entry('CV-0002'));
+      result.current.restoreAll();
+      result.current.clearTrash();
+    });
+    expect(stored).toBe(false);
+    expect(result.current.items).toEqual([]);
+    getItem.mockRestore();
+    expect(storedIds()).toEqual([kept.id]);
+  });
+
+  it('takes in the stored entries once a later read works, and adds in front of them', () => {
+    const { result, getItem } = renderUnreadable();
+    getItem.mockRestore();
+    const added = entry('CV-0002');
+    let stored: boolean | undefined;
+    act(() => {
+      stored = result.current.addToTrash(added);
+    });
+    expect(stored).toBe(true);
+    expect(result.current.items).toEqual([added, kept]);
+    expect(storedIds()).toEqual([added.id, kept.id]);
+  });
+});

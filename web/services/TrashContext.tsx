@@ -11,7 +11,8 @@ export interface TrashContextValue {
   isLoading: boolean;
   /**
    * Puts the entry in front. true when the bin holds it afterwards (also when its id was
-   * already there); false when the bin could not be stored, so the caller keeps the record.
+   * already there); false when the bin could not be read or stored, so the caller keeps
+   * the record.
    */
   addToTrash: (entry: TrashEntry) => boolean;
   removeFromTrash: (id: string) => void;
@@ -27,7 +28,7 @@ const TrashContext = createContext<TrashContextValue | null>(null);
 
 interface InitialBin {
   items: readonly TrashEntry[];
-  /** false when storage itself could not be read: then nothing is written until a change. */
+  /** false when storage itself could not be read: then nothing is written until a read works. */
   readable: boolean;
 }
 
@@ -60,6 +61,9 @@ export function TrashProvider({ children }: { children: ReactNode }) {
   // Every operation works on the latest list, so several calls in one user action all
   // take effect and a record is never handed back twice.
   const latest = useRef(items);
+  // While the stored bin could not be read, the list here is empty and writing it would
+  // wipe every stored entry: nothing is written and nothing is added until a read works.
+  const readable = useRef(initial.readable);
 
   useEffect(() => {
     if (initial.readable) writeBin(latest.current);
@@ -69,10 +73,18 @@ export function TrashProvider({ children }: { children: ReactNode }) {
     if (next === latest.current) return;
     latest.current = next;
     setItems(next);
-    writeBin(next);
+    if (readable.current) writeBin(next);
   }, []);
 
   const addToTrash = useCallback((entry: TrashEntry) => {
+    if (!readable.current) {
+      const again = loadBin();
+      if (!again.readable) return false;
+      // Nothing could be added meanwhile, so the stored entries are the whole bin.
+      readable.current = true;
+      latest.current = again.items;
+      setItems(again.items);
+    }
     const next = withEntry(latest.current, entry);
     if (next === latest.current) return true;
     // Unlike the other operations, a bin that cannot be stored is left as it was: the
