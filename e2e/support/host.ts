@@ -193,7 +193,10 @@ export interface LaunchOptions {
   home: string;
   /** Script sources placed in every page at document start (test host only). */
   scripts?: string[];
-  /** Page to load instead of index.html (test host only). */
+  /**
+   * Page of the app's origin to load instead of index.html (test host only). The window
+   * refuses any other address, as it refuses every navigation off the app's pages.
+   */
   url?: string;
   /** Run the shipped build/corvantis instead of the test host. */
   shipped?: boolean;

@@ -16,7 +16,7 @@ inline constexpr int kExitFailure = 101;
 // Seams for the test host only; the shipped binary always runs with the defaults and
 // reads no options or environment variables of its own.
 struct HostOptions {
-  // Extra scripts placed in every page at document start, after the host's own scripts.
+  // Extra scripts placed in every page of the app at document start, after the host's own scripts.
   std::vector<std::string> extra_scripts;
   // Page to load instead of index.html (an address inside the host's origin).
   std::string start_url;

@@ -3,8 +3,9 @@
 //   corvantis-test-host [--script FILE]... [--url URL] [--desktop-answers JSON]
 //
 // The test-only command `test_echo` answers with what reached the host: args, headers and
-// the body bytes. Each --script file is placed in every page at document start (after the host's own
-// scripts). Page scripts get window.__testHost with report(value) and close(). stdout:
+// the body bytes. Each --script file is placed in every page of the app at document start (after the
+// host's own scripts). --url names a page of the app's origin; the window refuses any other.
+// Page scripts get window.__testHost with report(value) and close(). stdout:
 //   @@shown                 the window is on screen
 //   @@message <json>        one report(value)
 // close(), SIGTERM and SIGINT close the window as its close button does; the exit code is

@@ -13,6 +13,7 @@
 #include <webkit2/webkit2.h>
 
 #include "../../manifest/app_config.h"
+#include "../app_pages.h"
 #include "../bridge_script.h"
 #include "../host.h"
 #include "../ipc_channel.h"
@@ -151,10 +152,16 @@ class HostWindow {
     webkit_web_context_register_uri_scheme(web_context_, scheme.c_str(), &HostWindow::on_scheme_request, this,
                                            nullptr);
 
+    // The bridge and its key go to the app's own pages only.
+    origins_ = config.local_origins();
+    std::vector<std::string> patterns = page_script_patterns(origins_);
+    std::vector<const gchar*> allow;
+    for (const auto& pattern : patterns) allow.push_back(pattern.c_str());
+    allow.push_back(nullptr);
     WebKitUserContentManager* content = webkit_user_content_manager_new();
-    add_script(content, bridge);
-    for (const auto& service : services_.services()) add_script(content, service->page_script());
-    for (const auto& script : options_.extra_scripts) add_script(content, script);
+    add_script(content, bridge, allow.data());
+    for (const auto& service : services_.services()) add_script(content, service->page_script(), allow.data());
+    for (const auto& script : options_.extra_scripts) add_script(content, script, allow.data());
     std::string signal = std::string("script-message-received::") + kIpcHandlerName;
     g_signal_connect(content, signal.c_str(), G_CALLBACK(&HostWindow::on_ipc_message), this);
     webkit_user_content_manager_register_script_message_handler(content, kIpcHandlerName);
@@ -174,6 +181,7 @@ class HostWindow {
     g_object_unref(settings);
     link_->view = view_;
     g_signal_connect(view_, "web-process-terminated", G_CALLBACK(&HostWindow::on_web_process_terminated), this);
+    g_signal_connect(view_, "decide-policy", G_CALLBACK(&HostWindow::on_decide_policy), this);
 
     const WindowConfig& wc = config.window;
     window_ = gtk_window_new(GTK_WINDOW_TOPLEVEL);
@@ -223,11 +231,11 @@ class HostWindow {
   int exit_code() const { return exit_code_; }
 
  private:
-  static void add_script(WebKitUserContentManager* content, const std::string& source) {
+  static void add_script(WebKitUserContentManager* content, const std::string& source, const gchar* const* allow) {
     if (source.empty()) return;
     WebKitUserScript* script =
         webkit_user_script_new(source.c_str(), WEBKIT_USER_CONTENT_INJECT_TOP_FRAME,
-                               WEBKIT_USER_SCRIPT_INJECT_AT_DOCUMENT_START, nullptr, nullptr);
+                               WEBKIT_USER_SCRIPT_INJECT_AT_DOCUMENT_START, allow, nullptr);
     webkit_user_content_manager_add_script(content, script);
     webkit_user_script_unref(script);
   }
@@ -290,6 +298,43 @@ class HostWindow {
     char* text = jsc_value_is_string(value) ? jsc_value_to_string(value) : jsc_value_to_json(value, 0);
     self->options_.on_test_message(text ? text : "null");
     g_free(text);
+  }
+
+  // The window shows the app's own pages only. Leaving them is refused; a web, mail or phone
+  // address the user clicked goes to the desktop's default handler through the opener.
+  static gboolean on_decide_policy(WebKitWebView*, WebKitPolicyDecision* decision, WebKitPolicyDecisionType type,
+                                   gpointer self_ptr) {
+    if (type != WEBKIT_POLICY_DECISION_TYPE_NAVIGATION_ACTION) return FALSE;
+    auto* self = static_cast<HostWindow*>(self_ptr);
+    WebKitNavigationAction* action =
+        webkit_navigation_policy_decision_get_navigation_action(WEBKIT_NAVIGATION_POLICY_DECISION(decision));
+    WebKitURIRequest* request = webkit_navigation_action_get_request(action);
+    const char* uri = request ? webkit_uri_request_get_uri(request) : nullptr;
+    std::string url = uri ? uri : "";
+    if (stays_in_app(url, self->origins_)) return FALSE;
+    webkit_policy_decision_ignore(decision);
+    // Only a user's click opens anything: a frame's own load or a script must not.
+    if (!webkit_navigation_action_is_user_gesture(action)) {
+      std::cerr << "corvantis: navigation to " << url << " refused: not a page of the app\n";
+      return TRUE;
+    }
+    self->open_outside(url);
+    return TRUE;
+  }
+
+  void open_outside(const std::string& url) {
+    Service* opener = services_.find("opener");
+    IpcRequest request;
+    request.command = "plugin:opener|open_url";
+    request.args = Json{{"url", url}};
+    request.window_label = context_.config.window.label;
+    Reply reply(request.command, [url](bool ok, const Json& value) {
+      if (ok) return;
+      std::cerr << "corvantis: " << url << " was not opened: " << (value.is_string() ? value.get<std::string>() : value.dump())
+                << '\n';
+    });
+    if (!opener) return reply.reject("no opener");
+    opener->handle("open_url", std::move(request), std::move(reply));
   }
 
   static void on_web_process_terminated(WebKitWebView*, WebKitWebProcessTerminationReason reason,
@@ -365,6 +410,7 @@ class HostWindow {
   const AppContext& context_;
   ServiceRegistry& services_;
   const IpcChannel& channel_;
+  std::vector<std::string> origins_;
   WebKitWebContext* web_context_ = nullptr;
   WebKitWebView* view_ = nullptr;
   GtkWidget* window_ = nullptr;
