@@ -134,6 +134,20 @@ describe('saved filters', () => {
     await waitFor(async () => expect(await getConfigValue(CONFIG_KEYS.savedFilters)).toEqual([]));
   });
 
+  it('× removes its own filter, also when two go before the list is drawn again', async () => {
+    // Stored copies can share an id; each × still removes only the filter it stands by.
+    const stored = ['A', 'B', 'C'].map((name) => ({ id: 'filter-1', name, filters: { brand: name } }));
+    await setConfigValue(CONFIG_KEYS.savedFilters, stored);
+    setup(fixture());
+    await screen.findByRole('button', { name: 'C' });
+    act(() => {
+      fireEvent.click(screen.getByRole('button', { name: '× A' }));
+      fireEvent.click(screen.getByRole('button', { name: '× B' }));
+    });
+    expect(within(screen.getByTestId('saved-filters')).getAllByRole('button').map((b) => b.textContent)).toEqual(['C', '×']);
+    await waitFor(async () => expect(await getConfigValue(CONFIG_KEYS.savedFilters)).toEqual([expect.objectContaining({ name: 'C' })]));
+  });
+
   it('ignores a stored value that is not a list and does not overwrite it unchanged', async () => {
     await setConfigValue(CONFIG_KEYS.savedFilters, { broken: true });
     setup(fixture());

@@ -478,7 +478,7 @@ export function InventoryManager({ inventory, setInventory, orders = [] }: Inven
                   type="button"
                   aria-label={`× ${saved.name}`}
                   className="px-2 py-1 text-indigo-300 hover:bg-red-500/20 hover:text-red-300"
-                  onClick={() => changeSaved((list) => list.filter((_, position) => position !== index))}
+                  onClick={() => changeSaved((list) => list.filter((entry) => entry !== saved))}
                 >
                   ×
                 </button>
