@@ -240,6 +240,16 @@ describe('confirmation', () => {
     expect(lineRows()).toHaveLength(0);
   });
 
+  it('keeps the form and shows no sheet when the order is refused', () => {
+    const { props } = renderModal({ onConfirmDispatch: vi.fn(() => false) });
+    fillForm();
+    confirm();
+    expect(props.onConfirmDispatch).toHaveBeenCalledTimes(1);
+    expect(screen.queryByTestId('dispatch-sheet')).toBeNull();
+    expect(field('Nombre del Evento *')).toHaveValue('Festival');
+    expect(lineRows()).toHaveLength(1);
+  });
+
   it('checks the stock again: units taken since the line was added block the order', () => {
     const { props, rerender } = renderModal();
     fillForm({ quantity: '3' });

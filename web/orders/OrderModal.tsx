@@ -38,7 +38,8 @@ export interface OrderModalProps {
   isOpen: boolean;
   onClose: () => void;
   inventory?: InventoryItem[];
-  onConfirmDispatch: (order: DispatchOrder, itemIds: string[]) => void;
+  /** false when the order was refused: nothing was stored and the form stays as it is. */
+  onConfirmDispatch: (order: DispatchOrder, itemIds: string[]) => boolean | void;
   clients?: Client[];
   onNavigateToClients?: () => void;
 }
@@ -175,7 +176,7 @@ export function OrderModal({
       showMessage(stockMessage(result.available));
       return;
     }
-    onConfirmDispatch(result.order, result.itemIds);
+    if (onConfirmDispatch(result.order, result.itemIds) === false) return;
     setSheet({ order: result.order, responsible: form.responsible, number: sheetNumber(result.order.clientName) });
     setForm((current) => ({ ...EMPTY_ORDER_FORM, dispatchDateTime: current.dispatchDateTime }));
     setSelectedId(null);

@@ -89,13 +89,22 @@ export function AppShell() {
   );
 
   // The main screen's own order modal: the drawn number gives way to the first one no
-  // stored order holds before the units are reserved.
+  // stored order holds before the units are reserved. With every number taken nothing
+  // moves and the modal keeps the order (false).
   const confirmFromOrderModal = useCallback(
     (order: DispatchOrder, itemIds: string[]) => {
-      const number = allocateOrderNumber(latestOrders.current, order.orderNumber);
+      let number: string;
+      try {
+        number = allocateOrderNumber(latestOrders.current, order.orderNumber);
+      } catch (error) {
+        console.error('Error al asignar número de orden:', error);
+        showToast('❌ No quedan números de orden libres; la orden no se registró', 'error');
+        return false;
+      }
       onConfirmDispatch({ ...order, id: number, orderNumber: number }, itemIds);
+      return true;
     },
-    [latestOrders, onConfirmDispatch],
+    [latestOrders, onConfirmDispatch, showToast],
   );
   const closeOrderModal = useCallback(() => setOrderModalOpen(false), []);
 

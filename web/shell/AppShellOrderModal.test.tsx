@@ -5,6 +5,7 @@ import { AppProviders } from './App';
 import { NAVIGATE_EVENT } from './AppShell';
 import type { OrderModalProps } from '../orders/OrderModal';
 import type { DashboardViewProps } from '../reports/Dashboard';
+import { allocateOrderNumber } from '../orders/orderRecords';
 
 // The main screen's own order modal, seen through the props it is given.
 const seen = vi.hoisted(() => ({ modal: null as OrderModalProps | null, dashboard: null as DashboardViewProps | null }));
@@ -21,6 +22,10 @@ vi.mock('../reports/Dashboard', () => ({
     return <div data-testid="view-dashboard" />;
   },
 }));
+vi.mock('../orders/orderRecords', async (importOriginal) => {
+  const actual = await importOriginal<typeof import('../orders/orderRecords')>();
+  return { ...actual, allocateOrderNumber: vi.fn(actual.allocateOrderNumber) };
+});
 vi.mock('../orders/OrdersScreen', () => ({ default: () => <div data-testid="view-reports" /> }));
 
 const ITEM = { id: 'CV-0001', brand: 'Shure', model: 'SM58', quantity: 4, available: 4, reserved: 0, status: 'Disponible' };
@@ -43,7 +48,10 @@ beforeEach(() => {
   seen.modal = null;
   seen.dashboard = null;
 });
-afterEach(() => localStorage.clear());
+afterEach(() => {
+  localStorage.clear();
+  vi.restoreAllMocks();
+});
 
 describe("the main screen's order modal", () => {
   it('opens on Mod+N only on the orders view, and closes on navigating to the clients', async () => {
@@ -68,5 +76,24 @@ describe("the main screen's order modal", () => {
     ]));
     expect(seen.dashboard!.inventory[0]).toMatchObject({ available: 1, reserved: 3 });
     await waitFor(async () => expect(await getAllRecords('orders')).toHaveLength(2));
+  });
+
+  it('with every number taken moves nothing, refuses the order and shows an error', async () => {
+    await startMainScreen();
+    const error = vi.spyOn(console, 'error').mockImplementation(() => undefined);
+    const full = new Error('No quedan números de orden libres');
+    vi.mocked(allocateOrderNumber).mockImplementationOnce(() => {
+      throw full;
+    });
+    let accepted: boolean | void = true;
+    act(() => {
+      accepted = seen.modal!.onConfirmDispatch(NEW_ORDER as never, ['CV-0001']);
+    });
+    expect(accepted).toBe(false);
+    expect(error).toHaveBeenCalledWith('Error al asignar número de orden:', full);
+    expect(screen.getByRole('status')).toHaveTextContent('❌');
+    expect(screen.getByRole('status')).toHaveAttribute('data-toast-type', 'error');
+    expect(seen.dashboard!.orders).toEqual([STORED]);
+    expect(seen.dashboard!.inventory).toEqual([ITEM]);
   });
 });
