@@ -21,6 +21,7 @@ const pageChecks = inPage(async () => {
     greetCapital: ['Greet', { name: 'Ana' }],
     unknown: ['launch_missiles', {}],
     processExit: ['plugin:process|exit', { code: 0 }],
+    closeUnknown: ['plugin:resources|close', { rid: 4242 }],
     argsNotObject: ['greet', 'Ana'],
     bytes: ['test_echo', new Uint8Array([0, 1, 2, 127, 128, 255]), { headers: { Path: '%2Ftmp%2Fa.pdf', options: '{}' } }],
     emptyBytes: ['test_echo', new ArrayBuffer(0)],
@@ -91,6 +92,7 @@ describe('page to host bridge', () => {
     ['greetCapital', 'Command Greet not found'],
     ['unknown', 'Command launch_missiles not found'],
     ['processExit', 'Command plugin:process|exit not allowed by ACL'],
+    ['closeUnknown', 'resource id 4242 is invalid'],
     ['argsNotObject', 'invalid IPC message for command greet: `args` must be an object'],
   ])('%s is rejected with its text', (name, text) => {
     expect(results[name]).toEqual({ ok: false, value: text });

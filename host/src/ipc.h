@@ -97,7 +97,7 @@ class Service {
 };
 
 // Registered services in registration order (the host registers opener, dialog, fs, shell,
-// process in that order).
+// process, then resources).
 class ServiceRegistry {
  public:
   // Throws std::invalid_argument for a null service or a name already taken.

@@ -440,7 +440,7 @@ int run_host(const HostOptions& options) {
   };
 
   try {
-    for (const char* name : {"opener", "dialog", "fs", "shell", "process"}) {
+    for (const char* name : {"opener", "dialog", "fs", "shell", "process", "resources"}) {
       auto service = make_native_service(name, runtime);
       services.add(service ? std::move(service) : std::make_unique<NamedService>(name));
     }

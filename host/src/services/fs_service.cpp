@@ -101,26 +101,12 @@ std::optional<std::string> read_whole(const fs::path& path, std::uint64_t limit,
   return data;
 }
 
-std::optional<std::uint32_t> rid_of(const Json& value) {
-  if (!value.is_number_unsigned()) return std::nullopt;
-  const auto v = value.get<std::uint64_t>();
-  if (v == 0 || v > 0xFFFFFFFFu) return std::nullopt;
-  return static_cast<std::uint32_t>(v);
-}
-
 }  // namespace
 
-FsService::FsService(std::shared_ptr<FsScope> scope, HostRuntime& runtime)
-    : scope_(std::move(scope)), runtime_(runtime) {}
+FsService::FsService(std::shared_ptr<FsScope> scope, HostRuntime& runtime, std::shared_ptr<OpenFiles> files)
+    : scope_(std::move(scope)), runtime_(runtime), files_(std::move(files)) {}
 
 void FsService::webview_ready(_WebKitWebView* view) { connect_downloads(view); }
-
-FsService::~FsService() {
-  for (auto& [rid, resource] : resources_) {
-    if (resource.lines) std::fclose(resource.lines);
-    if (resource.fd >= 0) ::close(resource.fd);
-  }
-}
 
 void FsService::handle(const std::string& command, IpcRequest request, Reply reply) {
   // Even the scope check touches the disk, so everything happens on a worker.
@@ -225,7 +211,7 @@ void FsService::run(const std::string& command, const IpcRequest& request, const
     std::FILE* file = std::fopen(path->c_str(), "re");
     if (!file) return reply.reject(errno_text("failed to open", *path, errno));
     std::string failure;
-    auto rid = add_resource({-1, file}, &failure);
+    auto rid = files_->add({-1, file}, &failure);
     if (!rid) return reply.reject(failure);
     return reply.resolve(*rid);
   }
@@ -289,7 +275,7 @@ void FsService::open_handle(const Json& args, const Reply& reply) {
   const int fd = ::open(path->c_str(), flags, options->mode);
   if (fd < 0) return reply.reject(errno_text("failed to open", *path, errno));
   std::string failure;
-  auto rid = add_resource({fd, nullptr}, &failure);
+  auto rid = files_->add({fd, nullptr}, &failure);
   if (!rid) return reply.reject(failure);
   reply.resolve(*rid);
 }
@@ -299,15 +285,10 @@ void FsService::write_to_handle(const IpcRequest& request, const Reply& reply) {
   if (!request.has_body) return reply.reject(invalid_args_text("data", cmd, "the bytes must be sent as the request body"));
   auto header = request.headers.find("rid");
   std::optional<std::uint32_t> rid;
-  if (header != request.headers.end()) rid = rid_of(Json::parse(header->second, nullptr, false));
+  if (header != request.headers.end()) rid = resource_id(Json::parse(header->second, nullptr, false));
   if (!rid) return reply.reject(invalid_args_text("rid", cmd, "missing or invalid header `rid`"));
-  int fd = -1;
-  {
-    std::lock_guard lock(resources_mutex_);
-    auto it = resources_.find(*rid);
-    if (it != resources_.end() && it->second.fd >= 0) fd = ::dup(it->second.fd);
-  }
-  if (fd < 0) return reply.reject("resource id " + std::to_string(*rid) + " is invalid");
+  const int fd = files_->dup_fd(*rid);
+  if (fd < 0) return reply.reject(invalid_resource_text(*rid));
   int err = 0;
   const bool written = write_all(fd, request.body.data(), request.body.size(), &err);
   ::close(fd);
@@ -321,48 +302,25 @@ void FsService::next_line(const Json& args, const Reply& reply) {
     return reply.reject(invalid_args_text("rid", "read_text_file_lines_next",
                                           missing_key_cause("read_text_file_lines_next", "rid")));
   }
-  auto rid = rid_of(*it);
+  auto rid = resource_id(*it);
   if (!rid) {
     return reply.reject(invalid_args_text("rid", "read_text_file_lines_next", type_error_cause(*it, "a resource id")));
   }
   std::string line;
   bool any = false;
-  {
-    // Held while reading, so a concurrent call on the same reader cannot see it closed.
-    std::lock_guard lock(resources_mutex_);
-    auto found = resources_.find(*rid);
-    if (found == resources_.end() || !found->second.lines) {
-      return reply.reject("resource id " + std::to_string(*rid) + " is invalid");
-    }
-    std::FILE* file = found->second.lines;
+  const bool found = files_->read_lines(*rid, [&](std::FILE* file) {
     int c;
     while ((c = std::fgetc(file)) != EOF) {
       any = true;
       if (c == '\n') break;
       line.push_back(static_cast<char>(c));
     }
-    if (!any) {  // the end: the reader is done
-      std::fclose(file);
-      resources_.erase(found);
-    }
-  }
+    return any;  // nothing left: the reader is done
+  });
+  if (!found) return reply.reject(invalid_resource_text(*rid));
   if (!any) return reply.resolve(nullptr);
   if (!line.empty() && line.back() == '\r') line.pop_back();
   reply.resolve(std::move(line));
-}
-
-std::optional<std::uint32_t> FsService::add_resource(Resource resource, std::string* error) {
-  std::lock_guard lock(resources_mutex_);
-  if (resources_.size() >= kMaxResources) {
-    if (resource.lines) std::fclose(resource.lines);
-    if (resource.fd >= 0) ::close(resource.fd);
-    *error = "too many open files: at most " + std::to_string(kMaxResources) + " at once";
-    return std::nullopt;
-  }
-  while (next_rid_ == 0 || resources_.count(next_rid_)) ++next_rid_;
-  const std::uint32_t rid = next_rid_++;
-  resources_[rid] = resource;
-  return rid;
 }
 
 }  // namespace corvantis

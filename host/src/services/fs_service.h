@@ -3,20 +3,20 @@
 #pragma once
 
 #include <cstdint>
-#include <cstdio>
-#include <map>
 #include <memory>
-#include <mutex>
 
 #include "ipc.h"
+#include "open_files.h"
 #include "scopes.h"
 
 namespace corvantis {
 
 class FsService : public Service {
  public:
-  FsService(std::shared_ptr<FsScope> scope, HostRuntime& runtime);
-  ~FsService() override;
+  // `files` holds the handles `open` and `read_text_file_lines` give out; the `resources`
+  // service closes them.
+  FsService(std::shared_ptr<FsScope> scope, HostRuntime& runtime,
+            std::shared_ptr<OpenFiles> files = std::make_shared<OpenFiles>());
 
   std::string_view name() const override { return "fs"; }
   void handle(const std::string& command, IpcRequest request, Reply reply) override;
@@ -26,26 +26,18 @@ class FsService : public Service {
   // Largest file `read_file` and `read_text_file` hand to the page.
   static constexpr std::uint64_t kMaxReadBytes = 64u << 20;
   // Open handles (files and line readers) a page may hold at once.
-  static constexpr std::size_t kMaxResources = 64;
+  static constexpr std::size_t kMaxResources = OpenFiles::kMax;
 
  private:
-  struct Resource {
-    int fd = -1;
-    std::FILE* lines = nullptr;
-  };
-
   void run(const std::string& command, const IpcRequest& request, const Reply& reply);
   void write_file(const IpcRequest& request, const Reply& reply);
   void write_to_handle(const IpcRequest& request, const Reply& reply);
   void open_handle(const Json& args, const Reply& reply);
   void next_line(const Json& args, const Reply& reply);
-  std::optional<std::uint32_t> add_resource(Resource resource, std::string* error);
 
   std::shared_ptr<FsScope> scope_;
   HostRuntime& runtime_;
-  std::mutex resources_mutex_;
-  std::map<std::uint32_t, Resource> resources_;
-  std::uint32_t next_rid_ = 1;
+  std::shared_ptr<OpenFiles> files_;
 };
 
 // Saves downloads started by `view` into the user's Downloads folder, never over an

@@ -1,11 +1,13 @@
 // State the native services share: the file-system scope (the dialogs extend it, `fs`
-// checks it) and the desktop backend.
+// checks it), the files the page holds open (`fs` opens them, `resources` closes them) and
+// the desktop backend.
 #pragma once
 
 #include <memory>
 
 #include "desktop_backend.h"
 #include "ipc.h"
+#include "open_files.h"
 #include "scopes.h"
 
 namespace corvantis {
@@ -16,6 +18,7 @@ struct NativeContext {
 
   HostRuntime& runtime;
   std::shared_ptr<FsScope> scope;
+  OpenFiles files;
   std::unique_ptr<DesktopBackend> desktop;  // used on the window's thread only
 
   _GtkWindow* parent() const { return runtime.parent_window ? runtime.parent_window() : nullptr; }

@@ -6,6 +6,7 @@
 #include "fs_service.h"
 #include "launch_services.h"
 #include "native_context.h"
+#include "resources_service.h"
 
 namespace corvantis {
 namespace {
@@ -29,11 +30,14 @@ std::shared_ptr<NativeContext> shared_context(HostRuntime& runtime) {
 
 std::unique_ptr<Service> make_native_service(std::string_view name, HostRuntime& runtime) {
   if (name == "process") return std::make_unique<ProcessService>();
-  if (name != "opener" && name != "dialog" && name != "fs" && name != "shell") return nullptr;
+  if (name != "opener" && name != "dialog" && name != "fs" && name != "shell" && name != "resources") return nullptr;
   auto context = shared_context(runtime);
   if (name == "opener") return std::make_unique<OpenerService>(context);
   if (name == "dialog") return std::make_unique<DialogService>(context);
-  if (name == "fs") return std::make_unique<FsService>(context->scope, runtime);
+  // Each holder of the open files keeps the whole context, so `fs` and `resources` share one.
+  std::shared_ptr<OpenFiles> files(context, &context->files);
+  if (name == "fs") return std::make_unique<FsService>(context->scope, runtime, files);
+  if (name == "resources") return std::make_unique<ResourcesService>(files, runtime);
   return std::make_unique<ShellService>(context);
 }
 
