@@ -403,7 +403,8 @@ class HostWindow {
     self->window_ = nullptr;
     self->view_ = nullptr;
     self->link_->view = nullptr;
-    gtk_main_quit();
+    // A start-up failure destroys the window before the loop runs.
+    if (gtk_main_level() > 0) gtk_main_quit();
   }
 
   const HostOptions& options_;
@@ -457,12 +458,17 @@ int run_host(const HostOptions& options) {
   // The application context is built on a thread of its own with an 8 MiB stack.
   pthread_attr_t attr;
   pthread_t thread;
-  if (pthread_attr_init(&attr) != 0 || pthread_attr_setstacksize(&attr, kStartupStackBytes) != 0 ||
-      pthread_create(&thread, &attr, &build_context_on_thread, &job) != 0) {
+  if (pthread_attr_init(&attr) != 0) {
     std::cerr << "corvantis: unable to create thread with 8MiB stack\n";
     return kExitFailure;
   }
+  const bool started = pthread_attr_setstacksize(&attr, kStartupStackBytes) == 0 &&
+                       pthread_create(&thread, &attr, &build_context_on_thread, &job) == 0;
   pthread_attr_destroy(&attr);
+  if (!started) {
+    std::cerr << "corvantis: unable to create thread with 8MiB stack\n";
+    return kExitFailure;
+  }
   pthread_join(thread, nullptr);
   if (!job.context) {
     std::cerr << "corvantis: creating the generated application context failed: " << job.error << '\n';
