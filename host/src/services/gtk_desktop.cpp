@@ -261,38 +261,40 @@ class GtkDesktop final : public DesktopBackend {
   void reveal(_GtkWindow* parent, const std::string& path, LaunchDone done) override {
     gchar* uri = g_filename_to_uri(path.c_str(), nullptr, nullptr);
     if (!uri) return done("cannot reveal " + path + ": not a valid path");
-    GVariantBuilder uris;
-    g_variant_builder_init(&uris, G_VARIANT_TYPE("as"));
-    g_variant_builder_add(&uris, "s", uri);
+    auto* job = new RevealJob{gtk_parent(parent), path, uri, std::move(done)};
     g_free(uri);
-    auto* job = new RevealJob{gtk_parent(parent), path, std::move(done)};
     // The file manager's own interface selects the item; without one, open its folder.
-    GDBusConnection* bus = session_bus();
-    if (!bus) {
-      g_variant_builder_clear(&uris);
-      return open_folder_of(job);
-    }
-    g_dbus_connection_call(
-        bus, "org.freedesktop.FileManager1", "/org/freedesktop/FileManager1", "org.freedesktop.FileManager1",
-        "ShowItems", g_variant_new("(ass)", &uris, ""), nullptr, G_DBUS_CALL_FLAGS_NONE, 5000, nullptr,
-        [](GObject* source, GAsyncResult* result, gpointer data) {
-          std::unique_ptr<RevealJob> job(static_cast<RevealJob*>(data));
-          GError* error = nullptr;
-          GVariant* reply = source ? g_dbus_connection_call_finish(G_DBUS_CONNECTION(source), result, &error) : nullptr;
-          if (reply) {
-            g_variant_unref(reply);
-            return job->done(std::nullopt);
-          }
-          g_clear_error(&error);
-          open_folder_of(job.release());
-        },
-        job);
+    g_bus_get(G_BUS_TYPE_SESSION, nullptr, [](GObject*, GAsyncResult* result, gpointer data) {
+      auto* job = static_cast<RevealJob*>(data);
+      GDBusConnection* bus = g_bus_get_finish(result, nullptr);
+      if (!bus) return open_folder_of(job);
+      GVariantBuilder uris;
+      g_variant_builder_init(&uris, G_VARIANT_TYPE("as"));
+      g_variant_builder_add(&uris, "s", job->uri.c_str());
+      g_dbus_connection_call(
+          bus, "org.freedesktop.FileManager1", "/org/freedesktop/FileManager1", "org.freedesktop.FileManager1",
+          "ShowItems", g_variant_new("(ass)", &uris, ""), nullptr, G_DBUS_CALL_FLAGS_NONE, 5000, nullptr,
+          [](GObject* source, GAsyncResult* result, gpointer data) {
+            std::unique_ptr<RevealJob> job(static_cast<RevealJob*>(data));
+            GError* error = nullptr;
+            GVariant* reply = g_dbus_connection_call_finish(G_DBUS_CONNECTION(source), result, &error);
+            if (reply) {
+              g_variant_unref(reply);
+              return job->done(std::nullopt);
+            }
+            g_clear_error(&error);
+            open_folder_of(job.release());
+          },
+          job);
+      g_object_unref(bus);  // the call holds its own reference
+    }, job);
   }
 
  private:
   struct RevealJob {
     GtkWindow* parent;
     std::string path;
+    std::string uri;
     LaunchDone done;
   };
 
@@ -303,11 +305,6 @@ class GtkDesktop final : public DesktopBackend {
     launch_default(job->parent, folder_uri ? folder_uri : "", std::move(job->done));
     g_free(folder);
     g_free(folder_uri);
-  }
-
-  static GDBusConnection* session_bus() {
-    static GDBusConnection* bus = g_bus_get_sync(G_BUS_TYPE_SESSION, nullptr, nullptr);
-    return bus;
   }
 
   void remember(GtkPrintSettings* settings, GtkPageSetup* setup) {

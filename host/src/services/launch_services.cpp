@@ -4,6 +4,7 @@
 
 #include "ipc_args.h"
 #include "page_scripts.h"
+#include "worker_pool.h"
 
 namespace corvantis {
 namespace {
@@ -69,11 +70,16 @@ void OpenerService::handle(const std::string& command, IpcRequest request, Reply
         !read_required_text(args, "path", command, &path, &error)) {
       return reply.reject(error.text);
     }
-    struct stat st {};
-    if (path.empty() || path.front() != '/' || ::stat(path.c_str(), &st) != 0) {
-      return reply.reject("cannot reveal " + path + ": no such file or folder");
-    }
-    context_->desktop->reveal(context_->parent(), path, answer(reply));
+    if (path.empty() || path.front() != '/') return reply.reject("cannot reveal " + path + ": no such file or folder");
+    // The disk may be slow (a network share): look on a worker, show on the window's thread.
+    auto context = context_;
+    const bool posted = context->runtime.workers && context->runtime.workers->post([context, path, reply] {
+      struct stat st {};
+      if (::stat(path.c_str(), &st) != 0) return reply.reject("cannot reveal " + path + ": no such file or folder");
+      context->runtime.post_to_main(
+          [context, path, reply] { context->desktop->reveal(context->parent(), path, answer(reply)); });
+    });
+    if (!posted) reply.reject("cannot reveal " + path + ": the host is shutting down");
     return;
   }
   reply.reject(not_found_text("plugin:opener|" + command));
