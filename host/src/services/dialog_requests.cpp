@@ -1,6 +1,7 @@
 #include "dialog_requests.h"
 
 #include <cctype>
+#include <filesystem>
 
 #include "ipc_args.h"
 
@@ -216,6 +217,17 @@ std::optional<SaveRequest> parse_save_request(const Json& args, ArgError* error)
     return std::nullopt;
   }
   return r;
+}
+
+SaveStart save_start(const std::string& default_path, const std::string& fallback_folder,
+                     const std::function<bool(const std::string&)>& is_folder) {
+  const std::filesystem::path path(default_path);
+  std::string name = path.filename().string();
+  if (name == "." || name == "..") name.clear();
+  if (!path.is_absolute()) return {fallback_folder, name};
+  if (is_folder(default_path)) return {default_path, ""};
+  const std::string parent = path.parent_path().string();
+  return {is_folder(parent) ? parent : fallback_folder, name};
 }
 
 }  // namespace corvantis

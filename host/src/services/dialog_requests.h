@@ -2,6 +2,7 @@
 // turn a pressed button into the answer. GTK-free so the rules are tested on their own.
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -65,6 +66,17 @@ struct SaveRequest {
   std::string default_path;
   std::vector<FileFilter> filters;
 };
+
+// Where the save dialog starts: the folder it shows and the name it suggests.
+struct SaveStart {
+  std::string folder;
+  std::string name;
+};
+
+// Only an absolute default path can name a folder (itself, or the one holding the file it
+// names); any other is a file name, of which the last part is suggested in `fallback_folder`.
+SaveStart save_start(const std::string& default_path, const std::string& fallback_folder,
+                     const std::function<bool(const std::string&)>& is_folder);
 
 // Readers of the `message`, `open` and `save` arguments; nullopt with the page's
 // rejection text in `error`.

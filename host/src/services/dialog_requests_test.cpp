@@ -140,5 +140,24 @@ INSTANTIATE_TEST_SUITE_P(
         BadArgs{"save", R"({"path":"/tmp/x"})",
                 "invalid args `path` for command `save`: unknown field `path`, expected one of `options`"}));
 
+TEST(SaveStart, OnlyAnAbsolutePathNamesAFolder) {
+  const auto is_folder = [](const std::string& p) { return p == "/home/ana/Documentos" || p == "exports"; };
+  const std::pair<std::string, SaveStart> cases[] = {
+      {"", {"/home/ana", ""}},
+      {"documento.pdf", {"/home/ana", "documento.pdf"}},
+      {"exports/documento.pdf", {"/home/ana", "documento.pdf"}},
+      {"exports", {"/home/ana", "exports"}},
+      {"../x/..", {"/home/ana", ""}},
+      {"/home/ana/Documentos", {"/home/ana/Documentos", ""}},
+      {"/home/ana/Documentos/Entrega ORD-1.pdf", {"/home/ana/Documentos", "Entrega ORD-1.pdf"}},
+      {"/gone/Entrega ORD-1.pdf", {"/home/ana", "Entrega ORD-1.pdf"}},
+  };
+  for (const auto& [path, expected] : cases) {
+    const SaveStart start = save_start(path, "/home/ana", is_folder);
+    EXPECT_EQ(start.folder, expected.folder) << path;
+    EXPECT_EQ(start.name, expected.name) << path;
+  }
+}
+
 }  // namespace
 }  // namespace corvantis

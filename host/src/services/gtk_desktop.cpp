@@ -146,7 +146,8 @@ class GtkDesktop final : public DesktopBackend {
     GtkFileChooser* chooser = GTK_FILE_CHOOSER(native);
     gtk_file_chooser_set_select_multiple(chooser, request.multiple);
     add_filters(chooser, request.filters);
-    if (!request.default_path.empty()) {
+    // A relative path would be read against the host's working folder: only an absolute one counts.
+    if (g_path_is_absolute(request.default_path.c_str())) {
       if (is_dir(request.default_path)) {
         gtk_file_chooser_set_current_folder(chooser, request.default_path.c_str());
       } else if (g_file_test(request.default_path.c_str(), G_FILE_TEST_EXISTS)) {
@@ -163,24 +164,9 @@ class GtkDesktop final : public DesktopBackend {
     GtkFileChooser* chooser = GTK_FILE_CHOOSER(native);
     gtk_file_chooser_set_do_overwrite_confirmation(chooser, TRUE);
     add_filters(chooser, request.filters);
-    const std::string& def = request.default_path;
-    std::string folder = default_save_folder();
-    std::string name = def;
-    if (def.find('/') != std::string::npos) {
-      if (is_dir(def)) {
-        folder = def;
-        name.clear();
-      } else {
-        gchar* dir = g_path_get_dirname(def.c_str());
-        gchar* base = g_path_get_basename(def.c_str());
-        if (is_dir(dir)) folder = dir;
-        name = base;
-        g_free(dir);
-        g_free(base);
-      }
-    }
-    gtk_file_chooser_set_current_folder(chooser, folder.c_str());
-    if (!name.empty()) gtk_file_chooser_set_current_name(chooser, name.c_str());
+    const SaveStart start = save_start(request.default_path, default_save_folder(), is_dir);
+    gtk_file_chooser_set_current_folder(chooser, start.folder.c_str());
+    if (!start.name.empty()) gtk_file_chooser_set_current_name(chooser, start.name.c_str());
     show_chooser(native, [done = std::move(done)](std::optional<std::vector<std::string>> paths) {
       if (!paths || paths->empty()) return done(std::nullopt);
       done(paths->front());
