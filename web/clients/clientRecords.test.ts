@@ -68,7 +68,8 @@ describe('allocateClientId', () => {
     expect(allocateClientId({ clients: [{ id: 'CL-999999' }] }, 1_999_999)).toBe('CL-000000');
   });
 
-  it('raises once every number is in use', () => {
+  // A million numbers in use take a few seconds on a loaded machine.
+  it('raises once every number is in use', { timeout: 60_000 }, () => {
     const ids = Array.from({ length: 1_000_000 }, (_, i) => formatClientId(i));
     expect(() => allocateClientId({ clients: [], orderClientIds: ids }, clock)).toThrow(/cliente/);
   });

@@ -106,7 +106,8 @@ describe('order numbers', () => {
     }
   });
 
-  it('raises a clear error once every number is taken', () => {
+  // A million stored numbers take a few seconds on a loaded machine.
+  it('raises a clear error once every number is taken', { timeout: 60_000 }, () => {
     // Half the orders hold the number as id, half as orderNumber.
     const orders = Array.from({ length: 500_000 }, (_, i) => ({
       id: formatOrderNumber(2 * i),
