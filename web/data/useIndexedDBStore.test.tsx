@@ -172,6 +172,19 @@ describe('useIndexedDBStore', () => {
     expect(await stored()).toEqual([{ id: 'CV-0042' }]);
   });
 
+  it('writes a change that a flush meets before the change has been drawn', async () => {
+    const { result } = await mountLoaded();
+    // Outside act: the change is only scheduled, so the debounced write does not exist yet.
+    result.current.setData([{ id: 'CV-0007' }]);
+    result.current.setData((list) => [{ id: 'CV-0008' }, ...list]);
+
+    await db.flushPendingWrites();
+
+    expect(await stored()).toEqual([{ id: 'CV-0007' }, { id: 'CV-0008' }]);
+    await act(() => vi.advanceTimersByTimeAsync(1000));
+    expect(await stored()).toHaveLength(2);
+  });
+
   it('neither reads nor writes the config store', async () => {
     await db.setConfigValue(CONFIG_KEYS.savedFilters, [{ id: 'f1' }]);
     const { result } = await mountLoaded('config');

@@ -36,13 +36,38 @@ export function useIndexedDBStore<T = unknown>(storeName: StoreName, initial?: T
   // Changes made while the store was still being read; replayed over the records read.
   const editsDuringLoad = useRef<Array<SetStateAction<T[]>>>([]);
 
-  const setData = useCallback((action: SetStateAction<T[]>) => {
-    if (phase.current === 'loading') editsDuringLoad.current.push(action);
-    setState(action);
-  }, []);
+  // The list as the latest change left it, ahead of React's render of it.
+  const latest = useRef<T[]>(data);
+  // A change made but not yet handed to the debounced write below, which is scheduled only
+  // after React has drawn the change: until then a flush (the window closing) writes this.
+  const unregisterEarly = useRef<(() => void) | null>(null);
+
+  const setData = useCallback(
+    (action: SetStateAction<T[]>) => {
+      if (phase.current === 'loading') {
+        editsDuringLoad.current.push(action);
+        setState(action);
+        return;
+      }
+      latest.current = apply(latest.current, action);
+      setState(latest.current);
+      if (phase.current !== 'loaded' || unregisterEarly.current) return;
+      const unregister = registerPendingWrite(() => {
+        unregister();
+        unregisterEarly.current = null;
+        return replaceStoreRecords(storeName, latest.current).catch((error: unknown) => {
+          console.error(`Error guardando ${storeName}:`, error);
+        });
+      });
+      unregisterEarly.current = unregister;
+    },
+    [storeName],
+  );
 
   useEffect(() => {
     let mounted = true;
+    unregisterEarly.current?.();
+    unregisterEarly.current = null;
     editsDuringLoad.current = [];
     loadError.current = null;
     setLoadFailed(false);
@@ -62,7 +87,8 @@ export function useIndexedDBStore<T = unknown>(storeName: StoreName, initial?: T
         const edits = editsDuringLoad.current;
         editsDuringLoad.current = [];
         phase.current = 'loaded';
-        setState(edits.reduce(apply, orderNewestFirst(records)));
+        latest.current = edits.reduce(apply, orderNewestFirst(records));
+        setState(latest.current);
         setLoadCount((n) => n + 1);
       } catch (error) {
         console.error(`Error cargando ${storeName}:`, error);
@@ -76,11 +102,17 @@ export function useIndexedDBStore<T = unknown>(storeName: StoreName, initial?: T
 
     return () => {
       mounted = false;
+      // Nothing is written on unmount.
+      unregisterEarly.current?.();
+      unregisterEarly.current = null;
     };
   }, [storeName]);
 
   useEffect(() => {
     if (phase.current !== 'loaded' && phase.current !== 'failed') return;
+    // The debounced write of this list takes over from the early one.
+    unregisterEarly.current?.();
+    unregisterEarly.current = null;
     const list = data;
     let pending = true;
     const write = (): Promise<void> | void => {
