@@ -185,6 +185,17 @@ describe('useIndexedDBStore', () => {
     expect(await stored()).toHaveLength(2);
   });
 
+  it('writes a change made while the store is still being read when a flush comes first', async () => {
+    await db.putRecord('inventory', { id: 'CV-0001' });
+    const view = renderHook(() => hook.useIndexedDBStore<Rec>('inventory'), { wrapper: strict });
+    expect(view.result.current.isLoading).toBe(true);
+    act(() => view.result.current.setData((list) => [{ id: 'CV-0002' }, ...list]));
+
+    await act(() => db.flushPendingWrites());
+
+    expect(await stored()).toEqual([{ id: 'CV-0001' }, { id: 'CV-0002' }]);
+  });
+
   it('neither reads nor writes the config store', async () => {
     await db.setConfigValue(CONFIG_KEYS.savedFilters, [{ id: 'f1' }]);
     const { result } = await mountLoaded('config');

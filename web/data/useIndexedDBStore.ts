@@ -38,8 +38,11 @@ export function useIndexedDBStore<T = unknown>(storeName: StoreName, initial?: T
 
   // The list as the latest change left it, ahead of React's render of it.
   const latest = useRef<T[]>(data);
-  // A change made but not yet handed to the debounced write below, which is scheduled only
-  // after React has drawn the change: until then a flush (the window closing) writes this.
+  // Settles when the current load has ended, whatever its outcome.
+  const loadEnded = useRef<Promise<void>>(Promise.resolve());
+  // A change not yet handed to the debounced write below, which is scheduled only once
+  // React has drawn the change and the store has been read: until then a flush (the window
+  // closing) writes it through this, after waiting for the load if one is running.
   const unregisterEarly = useRef<(() => void) | null>(null);
 
   const setData = useCallback(
@@ -47,15 +50,18 @@ export function useIndexedDBStore<T = unknown>(storeName: StoreName, initial?: T
       if (phase.current === 'loading') {
         editsDuringLoad.current.push(action);
         setState(action);
-        return;
+      } else {
+        latest.current = apply(latest.current, action);
+        setState(latest.current);
       }
-      latest.current = apply(latest.current, action);
-      setState(latest.current);
-      if (phase.current !== 'loaded' || unregisterEarly.current) return;
-      const unregister = registerPendingWrite(() => {
+      if ((phase.current !== 'loading' && phase.current !== 'loaded') || unregisterEarly.current) return;
+      const unregister = registerPendingWrite(async () => {
         unregister();
-        unregisterEarly.current = null;
-        return replaceStoreRecords(storeName, latest.current).catch((error: unknown) => {
+        if (unregisterEarly.current === unregister) unregisterEarly.current = null;
+        await loadEnded.current;
+        // A store that could not be read is never overwritten.
+        if (phase.current !== 'loaded') return;
+        await replaceStoreRecords(storeName, latest.current).catch((error: unknown) => {
           console.error(`Error guardando ${storeName}:`, error);
         });
       });
@@ -78,6 +84,10 @@ export function useIndexedDBStore<T = unknown>(storeName: StoreName, initial?: T
     }
     phase.current = 'loading';
     setIsLoading(true);
+    let endLoad = () => {};
+    loadEnded.current = new Promise<void>((resolve) => {
+      endLoad = resolve;
+    });
 
     void (async () => {
       await migrateLocalStorageToIndexedDB();
@@ -98,7 +108,7 @@ export function useIndexedDBStore<T = unknown>(storeName: StoreName, initial?: T
         setLoadFailed(true);
       }
       setIsLoading(false);
-    })();
+    })().finally(endLoad);
 
     return () => {
       mounted = false;
@@ -110,9 +120,12 @@ export function useIndexedDBStore<T = unknown>(storeName: StoreName, initial?: T
 
   useEffect(() => {
     if (phase.current !== 'loaded' && phase.current !== 'failed') return;
-    // The debounced write of this list takes over from the early one.
-    unregisterEarly.current?.();
-    unregisterEarly.current = null;
+    // The debounced write of this list takes over from the early one, unless a newer
+    // change is already waiting to be drawn.
+    if (latest.current === data) {
+      unregisterEarly.current?.();
+      unregisterEarly.current = null;
+    }
     const list = data;
     let pending = true;
     const write = (): Promise<void> | void => {
