@@ -6,6 +6,7 @@
 
 #include "launch_services.h"
 #include "scripted_desktop.h"
+#include "test_home.h"
 
 namespace corvantis {
 namespace {
@@ -22,12 +23,10 @@ struct Answer {
 class NativeServicesTest : public testing::Test {
  protected:
   void SetUp() override {
-    std::string tmpl = (fs::temp_directory_path() / "dlg-XXXXXX").string();
-    ASSERT_NE(mkdtemp(tmpl.data()), nullptr);
-    home_ = tmpl;
+    home_ = make_test_home("dlg");
   }
   void start(Json answers) {
-    paths_ = app_paths_from_base(home_ / ".config", home_ / ".local/share", home_ / ".cache");
+    paths_ = test_app_paths(home_);
     runtime_.post_to_main = [this](std::function<void()> fn) { posted_.push_back(std::move(fn)); };
     runtime_.paths = &paths_;
     auto desktop = std::make_unique<ScriptedDesktop>(answers, runtime_.post_to_main, events_);

@@ -8,6 +8,7 @@
 #include <sstream>
 
 #include "worker_pool.h"
+#include "test_home.h"
 
 namespace corvantis {
 namespace {
@@ -21,10 +22,8 @@ struct Answer {
 class FsServiceTest : public testing::Test {
  protected:
   void SetUp() override {
-    std::string tmpl = (fs::temp_directory_path() / "fs-svc-XXXXXX").string();
-    ASSERT_NE(mkdtemp(tmpl.data()), nullptr);
-    home_ = tmpl;
-    paths_ = app_paths_from_base(home_ / ".config", home_ / ".local/share", home_ / ".cache");
+    home_ = make_test_home("fs-svc");
+    paths_ = test_app_paths(home_);
     fs::create_directories(paths_.webview_profile());
     fs::create_directories(home_ / "outside");
     fs::create_directory_symlink(home_ / "outside", paths_.data / "link-out");

@@ -14,6 +14,7 @@
 #include "app_paths.h"
 #include "scripted_desktop.h"
 #include "worker_pool.h"
+#include "test_home.h"
 
 namespace corvantis {
 namespace {
@@ -30,10 +31,8 @@ struct Answer {
 class RevealTest : public testing::Test {
  protected:
   void SetUp() override {
-    std::string tmpl = (fs::temp_directory_path() / "reveal-XXXXXX").string();
-    ASSERT_NE(mkdtemp(tmpl.data()), nullptr);
-    home_ = tmpl;
-    paths_ = app_paths_from_base(home_ / ".config", home_ / ".local/share", home_ / ".cache");
+    home_ = make_test_home("reveal");
+    paths_ = test_app_paths(home_);
     runtime_.paths = &paths_;
     runtime_.workers = &pool_;
     runtime_.post_to_main = [this](std::function<void()> fn) {

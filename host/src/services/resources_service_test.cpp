@@ -7,6 +7,7 @@
 
 #include "app_paths.h"
 #include "worker_pool.h"
+#include "test_home.h"
 
 namespace corvantis {
 namespace {
@@ -21,10 +22,8 @@ struct Answer {
 class ResourcesServiceTest : public testing::Test {
  protected:
   void SetUp() override {
-    std::string tmpl = (fs::temp_directory_path() / "res-svc-XXXXXX").string();
-    ASSERT_NE(mkdtemp(tmpl.data()), nullptr);
-    home_ = tmpl;
-    paths_ = app_paths_from_base(home_ / ".config", home_ / ".local/share", home_ / ".cache");
+    home_ = make_test_home("res-svc");
+    paths_ = test_app_paths(home_);
     fs::create_directories(paths_.data);
     runtime_.workers = &workers_;
     runtime_.paths = &paths_;
