@@ -8,8 +8,8 @@ import {
   getStatusLabel,
   getSubCategoryLabel,
   type InventoryItem,
-  type Translate,
 } from './inventoryRecords';
+import type { Translate } from '../i18n/types';
 
 // The listed items as table rows or cards. Rows are drawn a slice at a time as the user
 // scrolls towards the end, so a large inventory neither slows the first showing nor each

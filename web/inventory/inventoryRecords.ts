@@ -5,10 +5,8 @@
 
 import { asNumber, asText, fieldText } from '../common/text';
 import { hasOwn, ownValue } from '../common/ownKey';
-import { orderItemIds } from '../orders/orderRecords';
-
-/** The lookup of the language service: a dotted key to a text, or the key itself when none. */
-export type Translate = (key: string, params?: Record<string, string | number>) => string;
+import { orderItemIds } from '../common/orderLines';
+import type { Translate } from '../i18n/types';
 
 /** One equipment entry of the `inventory` store, keyed by `id`. */
 export interface InventoryItem {

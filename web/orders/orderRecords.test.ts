@@ -2,17 +2,15 @@ import {
   allocateOrderNumber,
   formatOrderNumber,
   isActiveOrderStatus,
-  lineItemId,
-  lineQuantity,
   localDateDaysAhead,
   localDateTimeText,
   normalizeOrderStatus,
   orderClientName,
   orderDateKey,
-  orderItemIds,
   orderNumberFromClock,
   orderNumberOf,
 } from './orderRecords';
+import { lineItemId, lineQuantity, orderItemIds } from '../common/orderLines';
 
 describe('normalizeOrderStatus', () => {
   it.each([

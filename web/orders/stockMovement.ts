@@ -6,7 +6,8 @@
 // exactly once in each direction; callers decide when (see `isActiveOrderStatus`).
 
 import { asNumber, asText, fieldText } from '../common/text';
-import { isActiveOrderStatus, lineItemId, lineQuantity, orderItemIds, orderLines } from './orderRecords';
+import { isActiveOrderStatus } from './orderRecords';
+import { lineItemId, lineQuantity, orderItemIds, orderLines } from '../common/orderLines';
 
 export const STATUS_AVAILABLE = 'Disponible';
 export const STATUS_RENTED = 'En Renta';
