@@ -72,10 +72,20 @@ async function childrenOf(pid) {
 }
 
 async function oneRun(display, home, script) {
-  const env = { ...process.env, HOME: home, DISPLAY: display, WEBKIT_DISABLE_COMPOSITING_MODE: '1', NO_AT_BRIDGE: '1', GDK_BACKEND: 'x11' };
+  const env = {
+    ...process.env,
+    HOME: home,
+    DISPLAY: display,
+    WEBKIT_DISABLE_COMPOSITING_MODE: '1',
+    NO_AT_BRIDGE: '1',
+    GDK_BACKEND: 'x11',
+  };
   for (const k of ['XDG_CONFIG_HOME', 'XDG_DATA_HOME', 'XDG_CACHE_HOME', 'WAYLAND_DISPLAY']) delete env[k];
   const started = performance.now();
-  const child = spawn(join(BUILD, 'corvantis-test-host'), ['--script', script], { env, stdio: ['ignore', 'pipe', 'inherit'] });
+  const child = spawn(join(BUILD, 'corvantis-test-host'), ['--script', script], {
+    env,
+    stdio: ['ignore', 'pipe', 'inherit'],
+  });
   const times = {};
   let buffer = '';
   const done = new Promise((resolveDone, reject) => {
@@ -103,7 +113,13 @@ async function oneRun(display, home, script) {
   child.kill('SIGTERM'); // the test host closes its window on SIGTERM
   const code = await exited;
   if (code !== 0) throw new Error(`host exit code ${code}`);
-  return { firstScript: times['first-script'], rendered: times.rendered, hostKB: host, hostAnonKB: hostAnon, helpersKB: helpers };
+  return {
+    firstScript: times['first-script'],
+    rendered: times.rendered,
+    hostKB: host,
+    hostAnonKB: hostAnon,
+    helpersKB: helpers,
+  };
 }
 
 const ms = (s) => `median ${s.median.toFixed(0)} ms (min ${s.min.toFixed(0)}, max ${s.max.toFixed(0)})`;

@@ -143,7 +143,9 @@ async function rewriteAndLoad({ items, runs }) {
   for (let run = 0; run <= runs; run++) {
     // One edit, as the screens make it: a new object for the changed record.
     const at = (run * 997) % items;
-    list = list.map((item, i) => (i === at ? { ...item, available: item.available - 1, updatedAt: new Date().toISOString() } : item));
+    list = list.map((item, i) =>
+      i === at ? { ...item, available: item.available - 1, updatedAt: new Date().toISOString() } : item,
+    );
     const rewriteMs = await timed(() => db.replaceStoreRecords('inventory', list));
     const unchangedMs = await timed(() => db.replaceStoreRecords('inventory', list));
     // Every record different, as after an import of a whole inventory.

@@ -18,7 +18,18 @@ function skipFirstRun() {
   localStorage.setItem('corvantis_language', 'es');
 }
 
-const BRANDS = ['JBL', 'Shure', 'Yamaha', 'Chauvet', 'Martin', 'Novastar', 'Sennheiser', 'Behringer', 'Fender', 'Roland'];
+const BRANDS = [
+  'JBL',
+  'Shure',
+  'Yamaha',
+  'Chauvet',
+  'Martin',
+  'Novastar',
+  'Sennheiser',
+  'Behringer',
+  'Fender',
+  'Roland',
+];
 const CATEGORIES = ['Audio', 'Luces', 'Video', 'Energía', 'Trussing', 'Backline'];
 const STATUSES = ['Disponible', 'En Renta', 'Mantenimiento', 'En Evento'];
 
@@ -46,9 +57,27 @@ function inventory(count) {
 
 function csvOf(rows) {
   const q = (v) => `"${String(v).replace(/"/g, '""')}"`;
-  const lines = ['ID,Marca,Modelo,Categoría,Subcategoría,Serie,Cantidad Total,Disponible,Reservado,Estado,Condición,Ubicación,Notas'];
+  const lines = [
+    'ID,Marca,Modelo,Categoría,Subcategoría,Serie,Cantidad Total,Disponible,Reservado,Estado,Condición,Ubicación,Notas',
+  ];
   for (let i = 0; i < rows; i++) {
-    lines.push([q(`CV-${i}`), q(BRANDS[i % 10]), q(`Importado ${i}`), q('Audio'), q(''), q(`IMP-${i}`), 2, 2, 0, q('Disponible'), q('Bueno'), q('Bodega'), q('línea 1\nlínea 2')].join(','));
+    lines.push(
+      [
+        q(`CV-${i}`),
+        q(BRANDS[i % 10]),
+        q(`Importado ${i}`),
+        q('Audio'),
+        q(''),
+        q(`IMP-${i}`),
+        2,
+        2,
+        0,
+        q('Disponible'),
+        q('Bueno'),
+        q('Bodega'),
+        q('línea 1\nlínea 2'),
+      ].join(','),
+    );
   }
   return lines.join('\n');
 }
@@ -87,7 +116,11 @@ function installProbes() {
     async showInventory(total) {
       const t0 = performance.now();
       document.querySelector('#tour-inventory').click();
-      await until(() => document.querySelector('[data-testid="inventory-count"]')?.textContent.startsWith(`${total} de ${total}`) && document.querySelector('[data-testid="inventory-row"]'));
+      await until(
+        () =>
+          document.querySelector('[data-testid="inventory-count"]')?.textContent.startsWith(`${total} de ${total}`) &&
+          document.querySelector('[data-testid="inventory-row"]'),
+      );
       await frame();
       return { ms: performance.now() - t0, rows: document.querySelectorAll('[data-testid="inventory-row"]').length };
     },
@@ -111,7 +144,8 @@ function installProbes() {
       [...dialog.querySelectorAll('[role="tab"]')][1].click();
       await until(() => dialog.querySelector('textarea'));
       setValue(dialog.querySelector('textarea'), text);
-      const button = () => [...dialog.querySelectorAll('button')].find((b) => /Importar \d+ equipos|Importando/.test(b.textContent));
+      const button = () =>
+        [...dialog.querySelectorAll('button')].find((b) => /Importar \d+ equipos|Importando/.test(b.textContent));
       await until(() => button() && !button().disabled && !/Importar 0 /.test(button().textContent));
       await frame();
       const t0 = performance.now();
@@ -158,13 +192,48 @@ async function main() {
     }
 
     // Typing a search word letter by letter, then deleting it (back to the whole list).
-    const words = ['s', 'sh', 'shu', 'shur', 'shure', 'shur', 'shu', 'sh', 's', '', 'b', 'bo', 'bod', 'bode', 'bodega 1', 'bodega 12', '', 'cv-1', 'cv-10', 'cv-105', 'cv-1050', ''];
+    const words = [
+      's',
+      'sh',
+      'shu',
+      'shur',
+      'shure',
+      'shur',
+      'shu',
+      'sh',
+      's',
+      '',
+      'b',
+      'bo',
+      'bod',
+      'bode',
+      'bodega 1',
+      'bodega 12',
+      '',
+      'cv-1',
+      'cv-10',
+      'cv-105',
+      'cv-1050',
+      '',
+    ];
     const keystrokes = [];
     for (let run = 0; run < RUNS; run++) {
       for (const word of words) keystrokes.push(await page.evaluate((w) => window.__bench.keystroke(w), word));
     }
 
-    if (process.env.BENCH_DETAIL) console.log(words.map((w, i) => `${JSON.stringify(w)}:${keystrokes.slice(0, words.length * RUNS).filter((_, j) => j % words.length === i).map((v) => v.toFixed(0)).join("/")}`).join("  "));
+    if (process.env.BENCH_DETAIL)
+      console.log(
+        words
+          .map(
+            (w, i) =>
+              `${JSON.stringify(w)}:${keystrokes
+                .slice(0, words.length * RUNS)
+                .filter((_, j) => j % words.length === i)
+                .map((v) => v.toFixed(0))
+                .join('/')}`,
+          )
+          .join('  '),
+      );
     const fails = await page.evaluate((text) => window.__bench.importCsv(text), csvOf(10_000));
     const firstHalf = await page.evaluate((text) => window.__bench.importCsv(text), csvOf(4_500));
     const secondHalf = await page.evaluate((text) => window.__bench.importCsv(text), csvOf(4_500));
@@ -172,10 +241,18 @@ async function main() {
     console.log(`Inventory screen, ${ITEMS} items, headless Chromium (${RUNS} runs)`);
     console.log(`  show screen, first time (module load)  ${ms(first.ms)}  (${first.rows} rows drawn of ${ITEMS})`);
     console.log(`  show screen again                      median ${ms(median(renders))}  max ${ms(max(renders))}`);
-    console.log(`  search keystroke (${keystrokes.length})              median ${ms(median(keystrokes))}  max ${ms(max(keystrokes))}  goal < ${GOALS.keystroke} ms: ${max(keystrokes) < GOALS.keystroke ? 'met' : 'MISSED'}`);
-    console.log(`  import 10,000 rows (fails: ids)        ${ms(fails.ms)}  "${fails.message}"  goal < ${GOALS.import} ms: ${fails.ms < GOALS.import ? 'met' : 'MISSED'}`);
-    console.log(`  import 4,500 rows, ids 0 % taken        ${ms(firstHalf.ms)}  "${firstHalf.message}"  goal < ${GOALS.import} ms: ${firstHalf.ms < GOALS.import ? 'met' : 'MISSED'}`);
-    console.log(`  import 4,500 rows, ids 50 % taken       ${ms(secondHalf.ms)}  "${secondHalf.message}"  goal < ${GOALS.import} ms: ${secondHalf.ms < GOALS.import ? 'met' : 'MISSED'}`);
+    console.log(
+      `  search keystroke (${keystrokes.length})              median ${ms(median(keystrokes))}  max ${ms(max(keystrokes))}  goal < ${GOALS.keystroke} ms: ${max(keystrokes) < GOALS.keystroke ? 'met' : 'MISSED'}`,
+    );
+    console.log(
+      `  import 10,000 rows (fails: ids)        ${ms(fails.ms)}  "${fails.message}"  goal < ${GOALS.import} ms: ${fails.ms < GOALS.import ? 'met' : 'MISSED'}`,
+    );
+    console.log(
+      `  import 4,500 rows, ids 0 % taken        ${ms(firstHalf.ms)}  "${firstHalf.message}"  goal < ${GOALS.import} ms: ${firstHalf.ms < GOALS.import ? 'met' : 'MISSED'}`,
+    );
+    console.log(
+      `  import 4,500 rows, ids 50 % taken       ${ms(secondHalf.ms)}  "${secondHalf.message}"  goal < ${GOALS.import} ms: ${secondHalf.ms < GOALS.import ? 'met' : 'MISSED'}`,
+    );
     await context.close();
   } finally {
     await browser.close();

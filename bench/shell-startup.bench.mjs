@@ -11,8 +11,7 @@ import { DIST, launchChromium, numberOption, requireDist, serveDist } from './su
 const RUNS = numberOption('--runs', 15);
 const GOALS = { initialJsBrotliKB: 250, dashboardMs: 500 };
 
-const brotli = (bytes) =>
-  brotliCompressSync(bytes, { params: { [zlib.BROTLI_PARAM_QUALITY]: 11 } }).length;
+const brotli = (bytes) => brotliCompressSync(bytes, { params: { [zlib.BROTLI_PARAM_QUALITY]: 11 } }).length;
 const kb = (bytes) => (bytes / 1024).toFixed(1) + ' KB';
 
 async function filesUnder(dir) {
@@ -57,13 +56,23 @@ const percentile = (sorted, p) => sorted[Math.min(sorted.length - 1, Math.ceil((
 async function main() {
   await requireDist();
   const table = await sizes();
-  const total = [...table.values()].reduce((s, v) => ({ plain: s.plain + v.plain, brotli: s.brotli + v.brotli }), { plain: 0, brotli: 0 });
+  const total = [...table.values()].reduce((s, v) => ({ plain: s.plain + v.plain, brotli: s.brotli + v.brotli }), {
+    plain: 0,
+    brotli: 0,
+  });
   const js = [...table].filter(([p]) => p.endsWith('.js'));
-  const jsTotal = js.reduce((s, [, v]) => ({ plain: s.plain + v.plain, brotli: s.brotli + v.brotli }), { plain: 0, brotli: 0 });
+  const jsTotal = js.reduce((s, [, v]) => ({ plain: s.plain + v.plain, brotli: s.brotli + v.brotli }), {
+    plain: 0,
+    brotli: 0,
+  });
 
   const server = await serveDist();
   const browser = await launchChromium();
-  const keys = { welcome: 'corvantis_welcome_completed', tour: 'corvantis_tour_completed', language: 'corvantis_language' };
+  const keys = {
+    welcome: 'corvantis_welcome_completed',
+    tour: 'corvantis_tour_completed',
+    language: 'corvantis_language',
+  };
 
   const fromStart = [];
   const fromDomReady = [];
@@ -108,10 +117,16 @@ async function main() {
 
   console.log(`dist/: ${table.size} files, ${kb(total.plain)} plain, ${kb(total.brotli)} Brotli`);
   console.log(`  JavaScript: ${js.length} files, ${kb(jsTotal.plain)} plain, ${kb(jsTotal.brotli)} Brotli`);
-  console.log(`initial JavaScript (${startupScripts.length} files): ${kb(initial.plain)} plain, ${kb(initial.brotli)} Brotli — ${verdict(initial.brotli / 1024 < GOALS.initialJsBrotliKB)} (< ${GOALS.initialJsBrotliKB} KB)`);
+  console.log(
+    `initial JavaScript (${startupScripts.length} files): ${kb(initial.plain)} plain, ${kb(initial.brotli)} Brotli — ${verdict(initial.brotli / 1024 < GOALS.initialJsBrotliKB)} (< ${GOALS.initialJsBrotliKB} KB)`,
+  );
   console.log(`  fetched at start besides the entry: ${viewChunks.join(', ') || 'none'}`);
-  console.log(`dashboard shown, ms from navigation start over ${RUNS} runs: median ${percentile(sortedStart, 50).toFixed(0)}, p90 ${percentile(sortedStart, 90).toFixed(0)}, min ${sortedStart[0].toFixed(0)}, max ${sortedStart.at(-1).toFixed(0)} — ${verdict(percentile(sortedStart, 90) < GOALS.dashboardMs)} (< ${GOALS.dashboardMs} ms)`);
-  console.log(`  of which after DOMContentLoaded: median ${percentile(sortedReady, 50).toFixed(0)} ms, p90 ${percentile(sortedReady, 90).toFixed(0)} ms`);
+  console.log(
+    `dashboard shown, ms from navigation start over ${RUNS} runs: median ${percentile(sortedStart, 50).toFixed(0)}, p90 ${percentile(sortedStart, 90).toFixed(0)}, min ${sortedStart[0].toFixed(0)}, max ${sortedStart.at(-1).toFixed(0)} — ${verdict(percentile(sortedStart, 90) < GOALS.dashboardMs)} (< ${GOALS.dashboardMs} ms)`,
+  );
+  console.log(
+    `  of which after DOMContentLoaded: median ${percentile(sortedReady, 50).toFixed(0)} ms, p90 ${percentile(sortedReady, 90).toFixed(0)} ms`,
+  );
 }
 
 await main();

@@ -25,7 +25,14 @@ export const hasFlag = (name) => process.argv.slice(2).includes(name);
 export const CHROMIUM_OPTIONS = {
   executablePath: '/usr/bin/chromium',
   headless: true,
-  args: ['--no-sandbox', '--disable-gpu', '--no-first-run', '--disable-background-networking', '--disable-component-update', '--disable-sync'],
+  args: [
+    '--no-sandbox',
+    '--disable-gpu',
+    '--no-first-run',
+    '--disable-background-networking',
+    '--disable-component-update',
+    '--disable-sync',
+  ],
 };
 
 export const launchChromium = () => chromium.launch(CHROMIUM_OPTIONS);

@@ -53,13 +53,20 @@ describe('inventory screen in Chromium', () => {
     // Export: the downloaded CSV holds the header and the item, quotes doubled, line break kept.
     await page.getByRole('button', { name: '📁 Importar / Exportar' }).click();
     const dialog = page.getByTestId('import-export-dialog');
-    const [download] = await Promise.all([page.waitForEvent('download'), dialog.getByRole('button', { name: /CSV/ }).click()]);
+    const [download] = await Promise.all([
+      page.waitForEvent('download'),
+      dialog.getByRole('button', { name: /CSV/ }).click(),
+    ]);
     expect(download.suggestedFilename()).toBe(`Corvantis_Inventario_${new Date().toISOString().slice(0, 10)}.csv`);
     const csv = await readFile((await download.path())!, 'utf8');
     const lines = csv.split('\n');
-    expect(lines[0]).toBe('ID,Marca,Modelo,Categoría,Subcategoría,Serie,Cantidad Total,Disponible,Reservado,Estado,Condición,Ubicación,Notas');
+    expect(lines[0]).toBe(
+      'ID,Marca,Modelo,Categoría,Subcategoría,Serie,Cantidad Total,Disponible,Reservado,Estado,Condición,Ubicación,Notas',
+    );
     expect(csv).toContain(`"${id}","Allen & Heath","SQ-6","Audio",`);
-    expect(csv).toContain(`"AH-2024-77",3,3,0,"Disponible","Excelente","Rack Norte","Incluye case, ""rack"" 4U\nSegunda línea"`);
+    expect(csv).toContain(
+      `"AH-2024-77",3,3,0,"Disponible","Excelente","Rack Norte","Incluye case, ""rack"" 4U\nSegunda línea"`,
+    );
     expect(csv.endsWith('\n')).toBe(false);
     await dialog.getByText('CSV exportado correctamente').waitFor();
     await dialog.getByRole('button', { name: 'Cerrar' }).last().click();
@@ -94,8 +101,13 @@ describe('inventory screen in Chromium', () => {
     const { context, page, pageErrors } = await openApp(app);
     await openInventory(page);
 
-    const header = 'ID,Marca,Modelo,Categoría,Subcategoría,Serie,Cantidad Total,Disponible,Reservado,Estado,Condición,Ubicación,Notas';
-    const rows = Array.from({ length: 120 }, (_, i) => `"CV-1234","Marca ${i}","Modelo ${i}","Audio","","S-${i}",${i % 4},1,0,"Disponible","Bueno","Bodega ${i}",""`);
+    const header =
+      'ID,Marca,Modelo,Categoría,Subcategoría,Serie,Cantidad Total,Disponible,Reservado,Estado,Condición,Ubicación,Notas';
+    const rows = Array.from(
+      { length: 120 },
+      (_, i) =>
+        `"CV-1234","Marca ${i}","Modelo ${i}","Audio","","S-${i}",${i % 4},1,0,"Disponible","Bueno","Bodega ${i}",""`,
+    );
     await page.getByRole('button', { name: '📁 Importar / Exportar' }).click();
     const dialog = page.getByTestId('import-export-dialog');
     await dialog.getByRole('tab', { name: 'Importar' }).click();

@@ -4,14 +4,53 @@ import { appSuite, openApp, openView } from './support/app';
 import { DB_NAME, LS_KEYS } from '../web/data/storageKeys';
 
 const STAMP = '2025-01-01T00:00:00.000Z';
-const base = { condition: 'Excelente', location: 'Bodega Principal', notes: '', status: 'Disponible', reserved: 0, createdAt: STAMP, updatedAt: STAMP };
+const base = {
+  condition: 'Excelente',
+  location: 'Bodega Principal',
+  notes: '',
+  status: 'Disponible',
+  reserved: 0,
+  createdAt: STAMP,
+  updatedAt: STAMP,
+};
 const INVENTORY = [
-  { ...base, id: 'CV-1001', category: 'Audio', subCategory: 'Consolas', brand: 'Yamaha', model: 'CL5', serialNumber: 'YCL5-01', quantity: 4, available: 4 },
+  {
+    ...base,
+    id: 'CV-1001',
+    category: 'Audio',
+    subCategory: 'Consolas',
+    brand: 'Yamaha',
+    model: 'CL5',
+    serialNumber: 'YCL5-01',
+    quantity: 4,
+    available: 4,
+  },
   // Stored under the equipment form's own card name; the console's cable suggestion finds it.
-  { ...base, id: 'CV-1002', category: 'Energía', subCategory: 'Cableado de Audio', brand: 'Proel', model: 'XLR 10m', serialNumber: 'N/A', quantity: 20, available: 20 },
+  {
+    ...base,
+    id: 'CV-1002',
+    category: 'Energía',
+    subCategory: 'Cableado de Audio',
+    brand: 'Proel',
+    model: 'XLR 10m',
+    serialNumber: 'N/A',
+    quantity: 20,
+    available: 20,
+  },
 ];
 const CLIENTS = [
-  { id: 'CL-000001', name: 'Producciones Sol', email: 'sol@eventos.gt', phone: '5555-0101', address: '', company: 'Sol S.A.', notes: '', status: 'active', createdAt: STAMP, updatedAt: STAMP },
+  {
+    id: 'CL-000001',
+    name: 'Producciones Sol',
+    email: 'sol@eventos.gt',
+    phone: '5555-0101',
+    address: '',
+    company: 'Sol S.A.',
+    notes: '',
+    status: 'active',
+    createdAt: STAMP,
+    updatedAt: STAMP,
+  },
 ];
 
 // The collections arrive once through the one-time migration of the older localStorage keys.
@@ -55,10 +94,12 @@ describe('orders in Chromium', () => {
     // The orders view opens the main screen's order modal with Mod+N.
     await openView(page, 'orders');
     const modal = page.getByTestId('order-modal');
-    await expect.poll(async () => {
-      await page.keyboard.press('Control+n');
-      return modal.count();
-    }).toBe(1);
+    await expect
+      .poll(async () => {
+        await page.keyboard.press('Control+n');
+        return modal.count();
+      })
+      .toBe(1);
     await modal.getByText('2. Selección de Equipo (Disponibles: 2)').waitFor();
 
     await modal.getByLabel('Cliente / Productora *').selectOption('CL-000001');
@@ -92,7 +133,9 @@ describe('orders in Chromium', () => {
     const printed = await page.evaluate(() => {
       const sheetElement = document.querySelector('[data-testid="dispatch-sheet"]')!;
       const visibility = (el: Element | null) => (el ? getComputedStyle(el).visibility : 'missing');
-      const title = Array.from(document.querySelectorAll('h2')).find((h) => h.textContent === 'Documento de Salida Generado');
+      const title = Array.from(document.querySelectorAll('h2')).find(
+        (h) => h.textContent === 'Documento de Salida Generado',
+      );
       const box = sheetElement.getBoundingClientRect();
       return {
         sheet: visibility(sheetElement),
@@ -137,7 +180,10 @@ describe('orders in Chromium', () => {
     expect(order.orderNumber).toBe(order.id);
     await expect
       .poll(async () => (await storedRecords(page, 'inventory')).map((i) => [i.id, i.available, i.reserved]))
-      .toEqual([['CV-1001', 1, 3], ['CV-1002', 15, 5]]);
+      .toEqual([
+        ['CV-1001', 1, 3],
+        ['CV-1002', 15, 5],
+      ]);
     await page.reload();
     await page.locator('#tour-inventory').click();
     await expect.poll(() => stockCell(page, 'CV-1001').innerText()).toMatch(/Disponibles: 1\s+En Renta: 3$/);

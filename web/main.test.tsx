@@ -3,7 +3,13 @@ import { screen } from '@testing-library/react';
 // The page entry, as the browser runs it: console first, then the interface in #root.
 describe('page entry', () => {
   it('silences log, info and debug for good, keeps warnings and errors, and mounts the interface', async () => {
-    const original = { log: console.log, info: console.info, debug: console.debug, warn: console.warn, error: console.error };
+    const original = {
+      log: console.log,
+      info: console.info,
+      debug: console.debug,
+      warn: console.warn,
+      error: console.error,
+    };
     const printed = { log: vi.fn(), info: vi.fn(), debug: vi.fn(), warn: vi.fn(), error: vi.fn() };
     Object.assign(console, printed);
     document.body.innerHTML = '<div id="root"></div>';

@@ -6,7 +6,14 @@ type Outcome = { ok: boolean; value: unknown };
 
 // Runs inside the page: every call through the bridge, with its outcome.
 const pageChecks = inPage(async () => {
-  const bridge = (window as unknown as { hostBridge: { invoke: (c: string, a?: unknown, o?: unknown) => Promise<unknown>; transformCallback: (f: (v: unknown) => void, once?: boolean) => number } }).hostBridge;
+  const bridge = (
+    window as unknown as {
+      hostBridge: {
+        invoke: (c: string, a?: unknown, o?: unknown) => Promise<unknown>;
+        transformCallback: (f: (v: unknown) => void, once?: boolean) => number;
+      };
+    }
+  ).hostBridge;
   const settle = (p: Promise<unknown>) =>
     p.then(
       (value) => ({ ok: true, value }),
@@ -23,7 +30,11 @@ const pageChecks = inPage(async () => {
     processExit: ['plugin:process|exit', { code: 0 }],
     closeUnknown: ['plugin:resources|close', { rid: 4242 }],
     argsNotObject: ['greet', 'Ana'],
-    bytes: ['test_echo', new Uint8Array([0, 1, 2, 127, 128, 255]), { headers: { Path: '%2Ftmp%2Fa.pdf', options: '{}' } }],
+    bytes: [
+      'test_echo',
+      new Uint8Array([0, 1, 2, 127, 128, 255]),
+      { headers: { Path: '%2Ftmp%2Fa.pdf', options: '{}' } },
+    ],
     emptyBytes: ['test_echo', new ArrayBuffer(0)],
   };
   const results: Record<string, unknown> = {};
@@ -34,7 +45,10 @@ const pageChecks = inPage(async () => {
   );
 
   // Messages the bridge would never send: a wrong key, and text that is not JSON at all.
-  const post = (m: unknown) => (window as unknown as { webkit: { messageHandlers: { corvantisIpc: { postMessage: (m: unknown) => void } } } }).webkit.messageHandlers.corvantisIpc.postMessage(m);
+  const post = (m: unknown) =>
+    (
+      window as unknown as { webkit: { messageHandlers: { corvantisIpc: { postMessage: (m: unknown) => void } } } }
+    ).webkit.messageHandlers.corvantisIpc.postMessage(m);
   let answered = false;
   const cb = bridge.transformCallback(() => (answered = true), true);
   const eb = bridge.transformCallback(() => (answered = true), true);

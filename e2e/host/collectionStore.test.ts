@@ -21,9 +21,25 @@ function migrateAndCreateClient({ db, keys, waitUntilStored }: Names) {
   localStorage.setItem(
     keys.legacyInventory,
     JSON.stringify([
-      { id: 'CV-1001', brand: 'Shure', model: 'SM58', quantity: 4, available: 4, reserved: 0, createdAt: '2023-01-02T10:00:00.000Z' },
+      {
+        id: 'CV-1001',
+        brand: 'Shure',
+        model: 'SM58',
+        quantity: 4,
+        available: 4,
+        reserved: 0,
+        createdAt: '2023-01-02T10:00:00.000Z',
+      },
       { brand: 'sin id' },
-      { id: 'CV-1002', brand: 'Yamaha', model: 'CL5', quantity: 1, available: 1, reserved: 0, createdAt: '2023-03-04T10:00:00.000Z' },
+      {
+        id: 'CV-1002',
+        brand: 'Yamaha',
+        model: 'CL5',
+        quantity: 1,
+        available: 1,
+        reserved: 0,
+        createdAt: '2023-03-04T10:00:00.000Z',
+      },
     ]),
   );
 

@@ -10,20 +10,28 @@ const NAME = 'inventario_2025-01-31.csv';
 
 // Runs inside the page: two anchor downloads of object URLs under the same name, the way
 // the page saves its exports.
-const downloadTwice = inPage(async (files: Array<[string, string]>) => {
-  for (const [text, name] of files) {
-    const url = URL.createObjectURL(new Blob([text], { type: 'text/csv;charset=utf-8' }));
-    const a = document.createElement('a');
-    a.href = url;
-    a.download = name;
-    document.body.appendChild(a);
-    a.click();
-    a.remove();
-    setTimeout(() => URL.revokeObjectURL(url), 5000);
-    await new Promise((r) => setTimeout(r, 1000));
-  }
-  return true;
-}, { arg: [[FIRST, NAME], [SECOND, NAME]] as Array<[string, string]> });
+const downloadTwice = inPage(
+  async (files: Array<[string, string]>) => {
+    for (const [text, name] of files) {
+      const url = URL.createObjectURL(new Blob([text], { type: 'text/csv;charset=utf-8' }));
+      const a = document.createElement('a');
+      a.href = url;
+      a.download = name;
+      document.body.appendChild(a);
+      a.click();
+      a.remove();
+      setTimeout(() => URL.revokeObjectURL(url), 5000);
+      await new Promise((r) => setTimeout(r, 1000));
+    }
+    return true;
+  },
+  {
+    arg: [
+      [FIRST, NAME],
+      [SECOND, NAME],
+    ] as Array<[string, string]>,
+  },
+);
 
 async function waitForFiles(folder: string, count: number, timeoutMs = 15_000): Promise<string[]> {
   const until = Date.now() + timeoutMs;

@@ -18,7 +18,9 @@ interface Paths {
 const nativeCalls = (pathsArg: Paths) =>
   inPage(
     async (paths: Paths) => {
-      const bridge = (window as unknown as { hostBridge: { invoke: (c: string, a?: unknown, o?: unknown) => Promise<unknown> } }).hostBridge;
+      const bridge = (
+        window as unknown as { hostBridge: { invoke: (c: string, a?: unknown, o?: unknown) => Promise<unknown> } }
+      ).hostBridge;
       const settle = (p: Promise<unknown>): Promise<{ ok: boolean; value: unknown }> =>
         p.then(
           (value) => ({ ok: true, value }),
@@ -26,10 +28,16 @@ const nativeCalls = (pathsArg: Paths) =>
         );
       const bytes = new Uint8Array([37, 80, 68, 70, 45, 49, 46, 55, 0, 255, 254, 10, 13, 128, 1, 2, 3]);
       const write = (path: string | null, headers?: Record<string, string>) =>
-        settle(bridge.invoke('plugin:fs|write_file', bytes, { headers: headers ?? { path: encodeURIComponent(path ?? ''), options: '{}' } }));
+        settle(
+          bridge.invoke('plugin:fs|write_file', bytes, {
+            headers: headers ?? { path: encodeURIComponent(path ?? ''), options: '{}' },
+          }),
+        );
       const r: Record<string, { ok: boolean; value: unknown }> = {};
       r.save = await settle(
-        bridge.invoke('plugin:dialog|save', { options: { defaultPath: 'documento.pdf', filters: [{ name: 'PDF', extensions: ['pdf'] }] } }),
+        bridge.invoke('plugin:dialog|save', {
+          options: { defaultPath: 'documento.pdf', filters: [{ name: 'PDF', extensions: ['pdf'] }] },
+        }),
       );
       r.write = await write(typeof r.save.value === 'string' ? r.save.value : null);
       r.cancel = await settle(bridge.invoke('plugin:dialog|save', { options: { defaultPath: 'otro.pdf' } }));
@@ -39,12 +47,23 @@ const nativeCalls = (pathsArg: Paths) =>
       r.noPath = await write(null, { options: '{}' });
       r.badPath = await write(null, { path: '%E0%A4%A', options: '{}' });
       r.confirmClosed = await settle(
-        bridge.invoke('plugin:dialog|message', { message: '¿Borrar todo?', title: 'Datos', kind: 'warning', buttons: 'OkCancel' }),
+        bridge.invoke('plugin:dialog|message', {
+          message: '¿Borrar todo?',
+          title: 'Datos',
+          kind: 'warning',
+          buttons: 'OkCancel',
+        }),
       );
       r.confirmOk = await settle(
-        bridge.invoke('plugin:dialog|message', { message: '¿Importar?', kind: 'WARNING', buttons: { OkCancelCustom: ['Importar', 'Volver'] } }),
+        bridge.invoke('plugin:dialog|message', {
+          message: '¿Importar?',
+          kind: 'WARNING',
+          buttons: { OkCancelCustom: ['Importar', 'Volver'] },
+        }),
       );
-      r.folder = await settle(bridge.invoke('plugin:dialog|open', { options: { directory: true, multiple: false, title: 'Carpeta' } }));
+      r.folder = await settle(
+        bridge.invoke('plugin:dialog|open', { options: { directory: true, multiple: false, title: 'Carpeta' } }),
+      );
       r.processExit = await settle(bridge.invoke('plugin:process|exit', { code: 0 }));
       r.windowConfirm = await settle(window.confirm('¿Seguro?') as unknown as Promise<unknown>);
       r.openFile = await settle(bridge.invoke('plugin:opener|open_url', { url: 'file:///etc/passwd' }));
@@ -89,7 +108,11 @@ describe('native services in the host', () => {
     expect(results.save).toEqual({ ok: true, value: paths.chosen });
     expect(results.write).toEqual({ ok: true, value: null });
     expect([...(await readFile(paths.chosen))]).toEqual(PDF_BYTES);
-    expect(host.desktop[0]).toMatchObject({ dialog: 'save', defaultPath: 'documento.pdf', filters: [{ name: 'PDF', extensions: ['pdf'] }] });
+    expect(host.desktop[0]).toMatchObject({
+      dialog: 'save',
+      defaultPath: 'documento.pdf',
+      filters: [{ name: 'PDF', extensions: ['pdf'] }],
+    });
   });
 
   it('gives null for a cancelled save and writes nothing', async () => {

@@ -79,7 +79,12 @@ describe('the window keeps to the app’s own pages', () => {
   it('starts at a page of the app given by --url, and refuses to start at another origin', async () => {
     const { display, home } = session;
     const report = inPage(() => location.href);
-    const inApp = await launchHost({ display, home: home.path, scripts: [report], url: 'corvantis://localhost/index.html?start=1' });
+    const inApp = await launchHost({
+      display,
+      home: home.path,
+      scripts: [report],
+      url: 'corvantis://localhost/index.html?start=1',
+    });
     try {
       expect(await inApp.nextMessage(30_000)).toEqual({ ok: true, value: 'corvantis://localhost/index.html?start=1' });
       expect(await inApp.close()).toBe(0);

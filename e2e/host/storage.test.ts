@@ -64,14 +64,15 @@ describe('browser storage across a restart', () => {
         scripts: [
           inPage(
             (ms: number) => {
-              (window as unknown as { corvantisFlushPendingWrites: () => Promise<void> }).corvantisFlushPendingWrites = () =>
-                new Promise<void>((resolve) => {
-                  if (ms < 0) return; // never settles
-                  setTimeout(() => {
-                    localStorage.setItem('late-write', 'stored late');
-                    resolve();
-                  }, ms);
-                });
+              (window as unknown as { corvantisFlushPendingWrites: () => Promise<void> }).corvantisFlushPendingWrites =
+                () =>
+                  new Promise<void>((resolve) => {
+                    if (ms < 0) return; // never settles
+                    setTimeout(() => {
+                      localStorage.setItem('late-write', 'stored late');
+                      resolve();
+                    }, ms);
+                  });
               return 'ready';
             },
             { arg: delayMs },
@@ -86,7 +87,11 @@ describe('browser storage across a restart', () => {
       } finally {
         host.kill();
       }
-      const next = await runInHost({ display: session.display, home: other.path, script: inPage(() => localStorage.getItem('late-write')) });
+      const next = await runInHost({
+        display: session.display,
+        home: other.path,
+        script: inPage(() => localStorage.getItem('late-write')),
+      });
       expect(next.result).toEqual({ ok: true, value: expected });
     } finally {
       await other.remove();

@@ -96,7 +96,11 @@ export async function startDisplay(options: { windowManager?: boolean } = {}): P
   let wm: ChildProcess | undefined;
   if (options.windowManager) {
     wm = spawn('openbox', ['--sm-disable'], { env, stdio: 'ignore' });
-    await waitFor('openbox', async () => ((await x('xprop', '-root', '_NET_SUPPORTING_WM_CHECK')).includes('window id') ? true : undefined), 15_000);
+    await waitFor(
+      'openbox',
+      async () => ((await x('xprop', '-root', '_NET_SUPPORTING_WM_CHECK')).includes('window id') ? true : undefined),
+      15_000,
+    );
   }
   const stopChild = async (child: ChildProcess | undefined) => {
     if (!child || child.exitCode !== null || child.signalCode !== null) return;
@@ -143,7 +147,10 @@ export type PageResult = { ok: true; value: unknown } | { ok: false; error: stri
  * Script source that runs `fn` in the page and reports `{ ok, value }` or `{ ok, error }`.
  * `fn` must be self-contained: it is sent as source text; `options.arg` (JSON) is its argument.
  */
-export function inPage<A = undefined>(fn: (arg: A) => unknown, options: { at?: 'load' | 'start'; arg?: A } = {}): string {
+export function inPage<A = undefined>(
+  fn: (arg: A) => unknown,
+  options: { at?: 'load' | 'start'; arg?: A } = {},
+): string {
   const start =
     options.at === 'start'
       ? 'go();'
@@ -210,7 +217,8 @@ export interface LaunchOptions {
 
 function hostEnv(display: XDisplay, home: string): NodeJS.ProcessEnv {
   const env: NodeJS.ProcessEnv = { ...process.env };
-  for (const k of ['XDG_CONFIG_HOME', 'XDG_DATA_HOME', 'XDG_CACHE_HOME', 'XDG_STATE_HOME', 'WAYLAND_DISPLAY']) delete env[k];
+  for (const k of ['XDG_CONFIG_HOME', 'XDG_DATA_HOME', 'XDG_CACHE_HOME', 'XDG_STATE_HOME', 'WAYLAND_DISPLAY'])
+    delete env[k];
   return {
     ...env,
     HOME: home,

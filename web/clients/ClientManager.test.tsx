@@ -64,7 +64,18 @@ describe('ClientManager', () => {
     // CL-000100 is taken by a binned client and CL-000101 by an order's client id.
     localStorage.setItem(
       LS_KEYS.trash,
-      JSON.stringify({ items: [{ id: 'trash_1_CL-000100', type: 'client', data: { id: 'CL-000100' }, deletedAt: '', originalId: 'CL-000100', metadata: {} }] }),
+      JSON.stringify({
+        items: [
+          {
+            id: 'trash_1_CL-000100',
+            type: 'client',
+            data: { id: 'CL-000100' },
+            deletedAt: '',
+            originalId: 'CL-000100',
+            metadata: {},
+          },
+        ],
+      }),
     );
     const { user, latest, field } = setup([], { 'CL-000101': 2 });
     expect(screen.getByText('0 de 0 clientes registrados')).toBeInTheDocument();
@@ -110,7 +121,12 @@ describe('ClientManager', () => {
     await user.click(screen.getByRole('button', { name: es('clients.save') }));
 
     const [edited] = latest.clients;
-    expect(edited).toMatchObject({ id: 'CL-000100', createdAt: '2024-01-01T00:00:00.000Z', name: 'Ana María', status: 'inactive' });
+    expect(edited).toMatchObject({
+      id: 'CL-000100',
+      createdAt: '2024-01-01T00:00:00.000Z',
+      name: 'Ana María',
+      status: 'inactive',
+    });
     expect(edited.updatedAt).not.toBe('2024-01-01T00:00:00.000Z');
     expect(within(screen.getByTestId('client-card')).getByText(es('clients.inactive'))).toBeInTheDocument();
   });
@@ -135,7 +151,12 @@ describe('ClientManager', () => {
 
     expect(latest.clients.map((c) => c.id)).toEqual(['CL-000200']);
     const [entry] = storedBin();
-    expect(entry).toMatchObject({ type: 'client', originalId: 'CL-000100', metadata: { clientName: 'Ana López' }, data: stored() });
+    expect(entry).toMatchObject({
+      type: 'client',
+      originalId: 'CL-000100',
+      metadata: { clientName: 'Ana López' },
+      data: stored(),
+    });
     expect(entry.id).toMatch(/^trash_\d+_CL-000100$/);
     expect(screen.getByText('✅ Cliente eliminado: Ana López')).toBeInTheDocument();
     expect(screen.queryByTestId('client-delete-confirm')).toBeNull();
@@ -149,7 +170,9 @@ describe('ClientManager', () => {
     const picked = stored({ id: pickedId, name: 'Bruno' });
     const { user, latest } = setup([kept, picked]);
     await user.click(screen.getByRole('button', { name: `${es('common.delete')} Bruno` }));
-    await user.click(within(screen.getByTestId('client-delete-confirm')).getByRole('button', { name: es('clients.confirm') }));
+    await user.click(
+      within(screen.getByTestId('client-delete-confirm')).getByRole('button', { name: es('clients.confirm') }),
+    );
 
     expect(latest.clients).toEqual([kept]);
     expect(storedBin()).toEqual([expect.objectContaining({ data: picked })]);
@@ -164,7 +187,9 @@ describe('ClientManager', () => {
     });
     vi.spyOn(console, 'error').mockImplementation(() => {});
     await user.click(screen.getByRole('button', { name: `${es('common.delete')} Ana López` }));
-    await user.click(within(screen.getByTestId('client-delete-confirm')).getByRole('button', { name: es('clients.confirm') }));
+    await user.click(
+      within(screen.getByTestId('client-delete-confirm')).getByRole('button', { name: es('clients.confirm') }),
+    );
 
     expect(latest.clients).toEqual([stored()]);
     expect(screen.getByTestId('client-card')).toBeInTheDocument();
@@ -219,9 +244,12 @@ describe('ClientModal busy flag', () => {
   });
 
   it.each([
-    ['throws', () => {
-      throw new Error('boom');
-    }],
+    [
+      'throws',
+      () => {
+        throw new Error('boom');
+      },
+    ],
     ['rejects', () => Promise.reject(new Error('boom'))],
   ])('is cleared when saving %s', async (_name, onSave) => {
     vi.spyOn(console, 'error').mockImplementation(() => {});

@@ -252,10 +252,12 @@ export function ClientManager({ clients, setClients, rentalCount = {} }: ClientM
           }
         >
           <p className="text-sm text-slate-300">
-            {t('clients.deleteConfirmDesc')} <strong className="text-white">{fieldText(pendingDelete, 'name')}</strong> (
-            {fieldText(pendingDelete, 'email')}).
+            {t('clients.deleteConfirmDesc')} <strong className="text-white">{fieldText(pendingDelete, 'name')}</strong>{' '}
+            ({fieldText(pendingDelete, 'email')}).
           </p>
-          <p className="mt-3 rounded-lg bg-emerald-500/10 p-3 text-sm text-emerald-400">✅ {t('clients.deleteConfirmHint')}</p>
+          <p className="mt-3 rounded-lg bg-emerald-500/10 p-3 text-sm text-emerald-400">
+            ✅ {t('clients.deleteConfirmHint')}
+          </p>
           <div className="mt-6 flex justify-end gap-3">
             <button
               type="button"

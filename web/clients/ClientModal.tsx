@@ -82,7 +82,9 @@ export function ClientModal({ isOpen, onClose, onSave, initialClient }: ClientMo
         <User className="h-5 w-5" aria-hidden="true" />
       </div>
       <div>
-        <h2 className="text-lg font-semibold text-white">{editing ? t('clients.editClient') : t('clients.newClient')}</h2>
+        <h2 className="text-lg font-semibold text-white">
+          {editing ? t('clients.editClient') : t('clients.newClient')}
+        </h2>
         <p className="text-sm font-normal text-slate-400">
           {editing ? t('clients.editSubtitle') : t('clients.newSubtitle')}
         </p>

@@ -52,11 +52,19 @@ describe('allocateClientId', () => {
       },
       'CL-012347',
     ],
-    ['a binned record of another type does not count', { trashEntries: [{ type: 'order', originalId: 'CL-012345' }] }, 'CL-012345'],
+    [
+      'a binned record of another type does not count',
+      { trashEntries: [{ type: 'order', originalId: 'CL-012345' }] },
+      'CL-012345',
+    ],
     ['a number named by an order', { orderClientIds: ['CL-012345'] }, 'CL-012346'],
     [
       'all three in a run',
-      { clients: [{ id: 'CL-012345' }], trashEntries: [{ type: 'client', originalId: 'CL-012346' }], orderClientIds: ['CL-012347'] },
+      {
+        clients: [{ id: 'CL-012345' }],
+        trashEntries: [{ type: 'client', originalId: 'CL-012346' }],
+        orderClientIds: ['CL-012347'],
+      },
       'CL-012348',
     ],
     ['malformed records are skipped', { clients: [null, 42, { id: 12345 }] }, 'CL-012345'],

@@ -10,7 +10,9 @@ function validDate(d: Date): Date | null {
 }
 
 function build(y: string, mo: string, d: string, h = '0', mi = '0', s = '0', ms = '0'): Date | null {
-  const year = Number(y), month = Number(mo), day = Number(d);
+  const year = Number(y),
+    month = Number(mo),
+    day = Number(d);
   const date = new Date(year, month - 1, day, Number(h), Number(mi), Number(s), Number(ms.padEnd(3, '0')));
   date.setFullYear(year); // years below 100 are not shifted into the 1900s
   // Reject rolled-over dates such as 2024-02-30.

@@ -168,10 +168,7 @@ describe('first start and migration', () => {
     window.localStorage.setItem(LS_KEYS.legacySavedFilters, JSON.stringify([{ id: 'f9' }]));
     const db = await reloadPage();
 
-    const [orders, filters] = await Promise.all([
-      ids(db, 'orders'),
-      db.getConfigValue(CONFIG_KEYS.savedFilters),
-    ]);
+    const [orders, filters] = await Promise.all([ids(db, 'orders'), db.getConfigValue(CONFIG_KEYS.savedFilters)]);
     expect(orders).toEqual(['ORD-000002']);
     expect(filters).toEqual([{ id: 'f9' }]);
   });
@@ -270,9 +267,20 @@ describe('whole-store rewrite', () => {
         list[1].qty = 5;
         return list;
       },
-      [{ id: 'CV-0001', qty: 1 }, { id: 'CV-0002', qty: 5 }, { id: 'CV-0003', qty: 1 }],
+      [
+        { id: 'CV-0001', qty: 1 },
+        { id: 'CV-0002', qty: 5 },
+        { id: 'CV-0003', qty: 1 },
+      ],
     ],
-    ['a record removed', (list) => [list[0], list[2]], [{ id: 'CV-0001', qty: 1 }, { id: 'CV-0003', qty: 1 }]],
+    [
+      'a record removed',
+      (list) => [list[0], list[2]],
+      [
+        { id: 'CV-0001', qty: 1 },
+        { id: 'CV-0003', qty: 1 },
+      ],
+    ],
     [
       'a member set to undefined',
       (list) => [{ ...list[0], note: undefined }],
@@ -281,7 +289,11 @@ describe('whole-store rewrite', () => {
     [
       'two records with one id',
       (list) => [...list, { id: 'CV-0001', qty: 9 }],
-      [{ id: 'CV-0001', qty: 9 }, { id: 'CV-0002', qty: 1 }, { id: 'CV-0003', qty: 1 }],
+      [
+        { id: 'CV-0001', qty: 9 },
+        { id: 'CV-0002', qty: 1 },
+        { id: 'CV-0003', qty: 1 },
+      ],
     ],
   ])('stores exactly the new list after %s', async (_name, change, expected) => {
     const db = await freshInstall();

@@ -16,7 +16,14 @@ describe('sameData', () => {
     ['an array against an object with its indexes', [1], { 0: 1 }, false],
     ['a hole against an empty array', new Array(1), [], false],
     ['equal dates', new Date(5), new Date(5), false],
-    ['a class instance against its plain copy', new (class { v = 1 })(), { v: 1 }, false],
+    [
+      'a class instance against its plain copy',
+      new (class {
+        v = 1;
+      })(),
+      { v: 1 },
+      false,
+    ],
     ['a record against a text', record, 'CV-1001', false],
   ])('%s', (_name, a, b, expected) => {
     expect(sameData(a, b)).toBe(expected);

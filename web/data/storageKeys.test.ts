@@ -1,10 +1,4 @@
-import {
-  COLLECTION_STORES,
-  CONFIG_KEYS,
-  LS_KEYS,
-  LS_PREFIXES,
-  STORAGE_CATALOG,
-} from './storageKeys';
+import { COLLECTION_STORES, CONFIG_KEYS, LS_KEYS, LS_PREFIXES, STORAGE_CATALOG } from './storageKeys';
 
 // The settings backup and reset walk the catalogue: a key named here but missing
 // from it would silently be left out of both.

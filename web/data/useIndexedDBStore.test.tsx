@@ -72,9 +72,7 @@ describe('useIndexedDBStore', () => {
     await act(() => vi.advanceTimersByTimeAsync(200));
     act(() => result.current.setData((list) => [...list, { id: 'CV-0002', name: 'second' }]));
     await act(() => vi.advanceTimersByTimeAsync(200));
-    act(() =>
-      result.current.setData((list) => [...list, { id: 'CV-0001', name: 'third' }]),
-    );
+    act(() => result.current.setData((list) => [...list, { id: 'CV-0001', name: 'third' }]));
     await act(() => vi.advanceTimersByTimeAsync(499));
     expect(rewrites()).toBe(0);
 

@@ -3,12 +3,7 @@
 
 import { useCallback, useEffect, useRef, useState, type SetStateAction } from 'react';
 import { CONFIG_STORE, type StoreName } from './storageKeys';
-import {
-  getAllRecords,
-  migrateLocalStorageToIndexedDB,
-  registerPendingWrite,
-  replaceStoreRecords,
-} from './db';
+import { getAllRecords, migrateLocalStorageToIndexedDB, registerPendingWrite, replaceStoreRecords } from './db';
 import { orderNewestFirst } from './collectionOrder';
 
 export const SAVE_DELAY_MS = 500;

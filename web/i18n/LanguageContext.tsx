@@ -31,10 +31,7 @@ export function LanguageProvider({ children }: { children: ReactNode }) {
   }, [language]);
 
   const setLanguage = useCallback((code: LanguageCode) => setLanguageState(code), []);
-  const t = useCallback(
-    (key: string, params?: TranslationParams) => translate(language, key, params),
-    [language],
-  );
+  const t = useCallback((key: string, params?: TranslationParams) => translate(language, key, params), [language]);
   const value = useMemo(() => ({ language, setLanguage, t }), [language, setLanguage, t]);
 
   return <LanguageContext.Provider value={value}>{children}</LanguageContext.Provider>;

@@ -49,8 +49,16 @@ describe('formatDateTime and formatShortDate', () => {
     ['unknown code formats as Spanish', () => formatDateTime('2026-03-05T18:00', 'fr'), '05/03/2026, 06:00 p. m.'],
     ['date-only text shows its own day', () => formatShortDate('2026-03-05', 'es'), '05/03/2026'],
     ['date-only text, en', () => formatShortDate('2026-03-05', 'en'), '03/05/2026'],
-    ['date-only text in formatDateTime is local midnight', () => formatDateTime('2026-03-05', 'pt'), '05/03/2026, 00:00'],
-    ['short date of a late UTC time is the local day', () => formatShortDate('2026-03-06T03:00:00Z', 'pt'), '05/03/2026'],
+    [
+      'date-only text in formatDateTime is local midnight',
+      () => formatDateTime('2026-03-05', 'pt'),
+      '05/03/2026, 00:00',
+    ],
+    [
+      'short date of a late UTC time is the local day',
+      () => formatShortDate('2026-03-06T03:00:00Z', 'pt'),
+      '05/03/2026',
+    ],
   ])('%s', (_case, run, expected) => {
     expect(plain(run())).toBe(expected);
   });

@@ -48,7 +48,12 @@ describe('lookupText', () => {
     ['fills every named value', 'counts.items', { n: 3, count: '5' }, 'Hay 3 de 5'],
     ['leaves names without a value', 'counts.items', { n: 3 }, 'Hay 3 de {count}'],
     ['ignores inherited names', 'counts.proto', {}, 'Valor {constructor}'],
-    ['leaves double braces to their own filler', 'counts.tour', { current: 1, total: 4 }, 'Paso {{current}} de {{total}}'],
+    [
+      'leaves double braces to their own filler',
+      'counts.tour',
+      { current: 1, total: 4 },
+      'Paso {{current}} de {{total}}',
+    ],
     ['a missing key stays the key', 'counts.none', { n: 1 }, 'counts.none'],
   ])('params: %s', (_case, key, params, expected) => {
     expect(lookupText(tables, 'es', key, params)).toBe(expected);

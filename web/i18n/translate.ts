@@ -38,21 +38,14 @@ function walk(tables: TableSet, code: string, names: readonly string[]): Walk {
 const PLACEHOLDER = /(?<!\{)\{([A-Za-z0-9_]+)\}(?!\})/g;
 
 export function fillPlaceholders(text: string, params: TranslationParams): string {
-  return text.replace(PLACEHOLDER, (whole, name: string) =>
-    hasOwn(params, name) ? String(params[name]) : whole,
-  );
+  return text.replace(PLACEHOLDER, (whole, name: string) => (hasOwn(params, name) ? String(params[name]) : whole));
 }
 
 /**
  * Text of `key` in `language`, else in its one fallback language, else the key itself.
  * A key that names a group gives the key back. With `params`, `{name}` placeholders are filled.
  */
-export function lookupText(
-  tables: TableSet,
-  language: string,
-  key: string,
-  params?: TranslationParams,
-): string {
+export function lookupText(tables: TableSet, language: string, key: string, params?: TranslationParams): string {
   if (key === '') return '';
   const names = splitKey(key);
   let result = walk(tables, language, names);

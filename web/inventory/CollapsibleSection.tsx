@@ -12,7 +12,14 @@ export interface CollapsibleSectionProps {
   children?: ReactNode;
 }
 
-export function CollapsibleSection({ title, icon: Icon, color, isExpanded, onToggle, children }: CollapsibleSectionProps) {
+export function CollapsibleSection({
+  title,
+  icon: Icon,
+  color,
+  isExpanded,
+  onToggle,
+  children,
+}: CollapsibleSectionProps) {
   const { t } = useLanguage();
   const accent = ACCENT_CLASSES[color];
   return (

@@ -212,7 +212,10 @@ describe('EquipmentModal', () => {
     await user.click(condition.getByRole('button', { name: 'Regular / Wear' }));
     await user.click(availability.getByRole('button', { name: 'Mantenimiento' }));
     const pressed = (group: typeof condition) =>
-      group.getAllByRole('button').filter((b) => b.getAttribute('aria-pressed') === 'true').map((b) => b.textContent);
+      group
+        .getAllByRole('button')
+        .filter((b) => b.getAttribute('aria-pressed') === 'true')
+        .map((b) => b.textContent);
     expect(pressed(condition)).toEqual(['Regular / Wear']);
     expect(pressed(availability)).toEqual(['Mantenimiento']);
     await user.clear(screen.getByLabelText('N° Serie / Código Asset'));
@@ -220,14 +223,25 @@ describe('EquipmentModal', () => {
     await user.clear(screen.getByLabelText('Ubicación en Bodega'));
     await user.type(screen.getByLabelText('Ubicación en Bodega'), 'Rack B');
     await user.click(screen.getByRole('button', { name: 'Guardar Cambios' }));
-    expect(saved()).toMatchObject({ condition: 'Regular', status: 'Mantenimiento', serialNumber: 'SN-9', location: 'Rack B' });
+    expect(saved()).toMatchObject({
+      condition: 'Regular',
+      status: 'Mantenimiento',
+      serialNumber: 'SN-9',
+      location: 'Rack B',
+    });
   });
 
   it('edits an item of an unknown category and keeps category, subcategory and texts', async () => {
     const user = userEvent.setup();
-    const { saved } = open(item({ category: 'Sonido', subCategory: 'Mezcla', brand: 'Foo', model: 'Bar', notes: 'Medida: 5m' }));
+    const { saved } = open(
+      item({ category: 'Sonido', subCategory: 'Mezcla', brand: 'Foo', model: 'Bar', notes: 'Medida: 5m' }),
+    );
     const section1 = document.getElementById('tour-eq-category')!;
-    expect(within(section1).getAllByRole('button').every((b) => b.getAttribute('aria-pressed') === 'false')).toBe(true);
+    expect(
+      within(section1)
+        .getAllByRole('button')
+        .every((b) => b.getAttribute('aria-pressed') === 'false'),
+    ).toBe(true);
     expect(brand()).toHaveValue('Foo');
     expect(model()).toHaveValue('Bar');
     await user.click(screen.getByRole('button', { name: 'Guardar Cambios' }));

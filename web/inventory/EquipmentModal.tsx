@@ -65,7 +65,9 @@ function openingKey(item: unknown): string {
 
 export function EquipmentModal({ isOpen, initialItem, onSaveItem, onClose }: EquipmentModalProps) {
   if (!isOpen) return null;
-  return <EquipmentForm key={openingKey(initialItem)} initialItem={initialItem} onSaveItem={onSaveItem} onClose={onClose} />;
+  return (
+    <EquipmentForm key={openingKey(initialItem)} initialItem={initialItem} onSaveItem={onSaveItem} onClose={onClose} />
+  );
 }
 
 const CONDITION_SELECTED: Readonly<Record<string, string>> = {
@@ -78,13 +80,24 @@ const CONDITION_SELECTED: Readonly<Record<string, string>> = {
 const inputClass =
   'w-full rounded-lg border border-slate-600 bg-slate-800 px-3 py-2 text-white placeholder-slate-500 focus:border-indigo-500 focus:outline-none disabled:opacity-50';
 const labelClass = 'mb-1 block text-sm font-medium text-slate-300';
-const linkClass = 'text-xs font-medium text-indigo-300 hover:text-indigo-200 disabled:cursor-not-allowed disabled:opacity-40';
+const linkClass =
+  'text-xs font-medium text-indigo-300 hover:text-indigo-200 disabled:cursor-not-allowed disabled:opacity-40';
 
 // The cable figures of the energy category, kept in the item's notes.
 const SPEC_FIELDS = [
-  { key: 'length', id: 'eq-length', labelKey: 'equipmentModal.energy.length', placeholder: 'Ej: 15, 30, 50, 100, etc.' },
+  {
+    key: 'length',
+    id: 'eq-length',
+    labelKey: 'equipmentModal.energy.length',
+    placeholder: 'Ej: 15, 30, 50, 100, etc.',
+  },
   { key: 'gauge', id: 'eq-gauge', labelKey: 'equipmentModal.energy.gauge', placeholder: 'Ej: 12 AWG, 2x14 AWG, etc.' },
-  { key: 'cableType', id: 'eq-cable-type', labelKey: 'equipmentModal.energy.connector', placeholder: 'Ej: PowerCON, Speakon, XLR, etc.' },
+  {
+    key: 'cableType',
+    id: 'eq-cable-type',
+    labelKey: 'equipmentModal.energy.connector',
+    placeholder: 'Ej: PowerCON, Speakon, XLR, etc.',
+  },
 ] as const satisfies readonly { key: keyof CableSpecs; id: string; labelKey: string; placeholder: string }[];
 
 interface TextFieldProps {
@@ -127,7 +140,15 @@ interface ChoiceGroupProps<T extends string> {
 }
 
 // One pressed button among several, as the condition and availability choices are shown.
-function ChoiceGroup<T extends string>({ legend, layout, options, chosen, onChoose, labelOf, chosenClass }: ChoiceGroupProps<T>) {
+function ChoiceGroup<T extends string>({
+  legend,
+  layout,
+  options,
+  chosen,
+  onChoose,
+  labelOf,
+  chosenClass,
+}: ChoiceGroupProps<T>) {
   return (
     <fieldset>
       <legend className={labelClass}>{legend}</legend>
@@ -139,7 +160,9 @@ function ChoiceGroup<T extends string>({ legend, layout, options, chosen, onChoo
             aria-pressed={chosen === option}
             onClick={() => onChoose(option)}
             className={`rounded-lg border px-3 py-2 text-sm ${
-              chosen === option ? chosenClass(option) : 'border-slate-600 bg-slate-800 text-slate-300 hover:bg-slate-700'
+              chosen === option
+                ? chosenClass(option)
+                : 'border-slate-600 bg-slate-800 text-slate-300 hover:bg-slate-700'
             }`}
           >
             {labelOf(option)}
@@ -218,10 +241,14 @@ function EquipmentForm({ initialItem, onSaveItem, onClose }: Omit<EquipmentModal
         aria-pressed={selected}
         onClick={onPick}
         className={`relative flex items-start gap-3 rounded-xl border p-3 text-left transition ${
-          selected ? 'border-white/70 bg-slate-800 ring-2 ring-indigo-400' : 'border-slate-700 bg-slate-900 hover:border-slate-500'
+          selected
+            ? 'border-white/70 bg-slate-800 ring-2 ring-indigo-400'
+            : 'border-slate-700 bg-slate-900 hover:border-slate-500'
         }`}
       >
-        <span className={`flex h-10 w-10 shrink-0 items-center justify-center rounded-lg bg-gradient-to-br ${card.gradient}`}>
+        <span
+          className={`flex h-10 w-10 shrink-0 items-center justify-center rounded-lg bg-gradient-to-br ${card.gradient}`}
+        >
           <Icon className="h-5 w-5 text-white" />
         </span>
         <span className="min-w-0">
@@ -339,7 +366,9 @@ function EquipmentForm({ initialItem, onSaveItem, onClose }: Omit<EquipmentModal
                   aria-pressed={selected}
                   onClick={() => update((s) => chooseCategory(s, card.value))}
                   className={`relative flex flex-col items-center gap-2 rounded-xl border-2 bg-gradient-to-br p-4 text-white transition ${card.gradient} ${
-                    selected ? `${ACCENT_CLASSES[card.accent].border} ring-2 ring-white/60` : 'border-transparent opacity-70 hover:opacity-100'
+                    selected
+                      ? `${ACCENT_CLASSES[card.accent].border} ring-2 ring-white/60`
+                      : 'border-transparent opacity-70 hover:opacity-100'
                   }`}
                 >
                   <Icon className="h-7 w-7" />
@@ -510,7 +539,10 @@ function EquipmentForm({ initialItem, onSaveItem, onClose }: Omit<EquipmentModal
         </section>
 
         {error !== null && (
-          <div role="alert" className="flex items-center gap-2 rounded-lg border border-red-500 bg-red-900/40 px-4 py-3 text-sm text-red-200">
+          <div
+            role="alert"
+            className="flex items-center gap-2 rounded-lg border border-red-500 bg-red-900/40 px-4 py-3 text-sm text-red-200"
+          >
             <CircleAlert className="h-5 w-5 shrink-0" />
             {error}
           </div>

@@ -113,7 +113,11 @@ describe('import tab', () => {
     await user.click(screen.getByRole('tab', { name: es('importExport.import') }));
     const file = new File([twoRows], 'inventario.csv', { type: 'text/csv' });
     chooseFile(file);
-    await waitFor(() => expect(message()).toHaveTextContent(`✅ 2 ${es('importExport.itemsDetected')}. ${es('importExport.clickImport')}`));
+    await waitFor(() =>
+      expect(message()).toHaveTextContent(
+        `✅ 2 ${es('importExport.itemsDetected')}. ${es('importExport.clickImport')}`,
+      ),
+    );
     expect(screen.getByRole('textbox')).toHaveValue(twoRows);
     expect(fileInput().value).toBe('');
 

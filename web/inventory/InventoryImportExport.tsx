@@ -2,7 +2,13 @@ import { useDeferredValue, useEffect, useMemo, useRef, useState, type ChangeEven
 import { CircleAlert, CircleCheck, Download, FileCode, FileSpreadsheet, LoaderCircle, Upload } from 'lucide-react';
 import { DialogOverlay } from '../common/DialogOverlay';
 import { useLanguage } from '../i18n/LanguageContext';
-import { INVENTORY_CSV_EXAMPLE, exportInventoryCsv, exportInventoryJson, parseInventoryCsv, type InventoryCsvRow } from './inventoryCsv';
+import {
+  INVENTORY_CSV_EXAMPLE,
+  exportInventoryCsv,
+  exportInventoryJson,
+  parseInventoryCsv,
+  type InventoryCsvRow,
+} from './inventoryCsv';
 
 export const IMPORT_CLOSE_DELAY_MS = 2000;
 
@@ -61,7 +67,10 @@ export function ImportExportModal({ items, onImportItems, onClose }: ImportExpor
 
   // The count follows the text without holding up typing in a long paste.
   const deferredText = useDeferredValue(csvText);
-  const rowCount = useMemo(() => (deferredText.trim() === '' ? 0 : parseInventoryCsv(deferredText).length), [deferredText]);
+  const rowCount = useMemo(
+    () => (deferredText.trim() === '' ? 0 : parseInventoryCsv(deferredText).length),
+    [deferredText],
+  );
 
   const runExport = (kind: 'csv' | 'json') => {
     try {
@@ -154,11 +163,23 @@ export function ImportExportModal({ items, onImportItems, onClose }: ImportExpor
     <DialogOverlay onClose={onClose} title={title} closeLabel={t('importExport.close')} testId="import-export-dialog">
       <div className="space-y-5">
         <div className="flex gap-2" role="tablist">
-          <button type="button" role="tab" aria-selected={tab === 'export'} className={tabClass(tab === 'export')} onClick={() => setTab('export')}>
+          <button
+            type="button"
+            role="tab"
+            aria-selected={tab === 'export'}
+            className={tabClass(tab === 'export')}
+            onClick={() => setTab('export')}
+          >
             <Download className="h-4 w-4" aria-hidden="true" />
             {t('importExport.export')}
           </button>
-          <button type="button" role="tab" aria-selected={tab === 'import'} className={tabClass(tab === 'import')} onClick={() => setTab('import')}>
+          <button
+            type="button"
+            role="tab"
+            aria-selected={tab === 'import'}
+            className={tabClass(tab === 'import')}
+            onClick={() => setTab('import')}
+          >
             <Upload className="h-4 w-4" aria-hidden="true" />
             {t('importExport.import')}
           </button>
@@ -217,10 +238,16 @@ export function ImportExportModal({ items, onImportItems, onClose }: ImportExpor
             role="status"
             data-ok={message.ok}
             className={`flex items-start gap-2 rounded-lg border px-3 py-2 text-sm ${
-              message.ok ? 'border-emerald-500/30 bg-emerald-500/10 text-emerald-300' : 'border-red-500/30 bg-red-500/10 text-red-300'
+              message.ok
+                ? 'border-emerald-500/30 bg-emerald-500/10 text-emerald-300'
+                : 'border-red-500/30 bg-red-500/10 text-red-300'
             }`}
           >
-            {message.ok ? <CircleCheck className="mt-0.5 h-4 w-4 shrink-0" aria-hidden="true" /> : <CircleAlert className="mt-0.5 h-4 w-4 shrink-0" aria-hidden="true" />}
+            {message.ok ? (
+              <CircleCheck className="mt-0.5 h-4 w-4 shrink-0" aria-hidden="true" />
+            ) : (
+              <CircleAlert className="mt-0.5 h-4 w-4 shrink-0" aria-hidden="true" />
+            )}
             <span>{message.text}</span>
           </div>
         )}
@@ -250,7 +277,11 @@ export function ImportExportModal({ items, onImportItems, onClose }: ImportExpor
           <span>
             {items.length} {t('importExport.totalItems')}
           </span>
-          <button type="button" onClick={onClose} className="rounded-lg bg-slate-800 px-4 py-2 text-slate-200 hover:bg-slate-700">
+          <button
+            type="button"
+            onClick={onClose}
+            className="rounded-lg bg-slate-800 px-4 py-2 text-slate-200 hover:bg-slate-700"
+          >
             {t('importExport.close')}
           </button>
         </div>

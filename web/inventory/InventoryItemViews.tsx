@@ -30,7 +30,10 @@ export function StatusBadge({ status, t }: { status: unknown; t: Translate }) {
   const key = getStatusKey(status);
   const colours = (key !== undefined && STATUS_BADGE[key]) || OTHER_STATUS_BADGE;
   return (
-    <span data-testid="status-badge" className={`inline-block rounded-full border px-2.5 py-0.5 text-xs font-medium ${colours}`}>
+    <span
+      data-testid="status-badge"
+      className={`inline-block rounded-full border px-2.5 py-0.5 text-xs font-medium ${colours}`}
+    >
       {getStatusLabel(status, t)}
     </span>
   );
@@ -120,10 +123,18 @@ const actionButton = 'inline-flex items-center gap-1 rounded-lg px-2.5 py-1 text
 function ItemActions({ item, t, onEdit, onDelete }: ItemViewProps) {
   return (
     <>
-      <button type="button" onClick={() => onEdit(item)} className={`${actionButton} bg-indigo-500/20 text-indigo-300 hover:bg-indigo-500/30`}>
+      <button
+        type="button"
+        onClick={() => onEdit(item)}
+        className={`${actionButton} bg-indigo-500/20 text-indigo-300 hover:bg-indigo-500/30`}
+      >
         {t('inventory.edit')}
       </button>
-      <button type="button" onClick={() => onDelete(item)} className={`${actionButton} bg-red-500/20 text-red-300 hover:bg-red-500/30`}>
+      <button
+        type="button"
+        onClick={() => onDelete(item)}
+        className={`${actionButton} bg-red-500/20 text-red-300 hover:bg-red-500/30`}
+      >
         {t('inventory.delete')}
       </button>
     </>
@@ -176,7 +187,10 @@ const ItemCard = memo(function ItemCard(props: ItemViewProps) {
   const available = availableUnits(item);
   const reserved = reservedUnits(item);
   return (
-    <div data-testid="inventory-card" className="flex flex-col gap-2 rounded-xl border border-slate-700 bg-slate-800/50 p-4">
+    <div
+      data-testid="inventory-card"
+      className="flex flex-col gap-2 rounded-xl border border-slate-700 bg-slate-800/50 p-4"
+    >
       <div className="flex items-center justify-between gap-2">
         <span className="font-mono text-sm text-indigo-300">{fieldText(item, 'id')}</span>
         <StatusBadge status={fieldText(item, 'status')} t={t} />

@@ -16,7 +16,18 @@ const es = (key: string) => translate('es', key);
 
 const item = (id: string, over: Partial<InventoryItem> = {}): InventoryItem => ({
   ...buildInventoryItem(
-    { category: 'Audio', subCategory: 'Consolas', brand: 'Yamaha', model: 'QL5', serialNumber: 'Y-1', quantity: 2, status: 'Disponible', condition: 'Excelente', location: 'Bodega Principal', notes: '' },
+    {
+      category: 'Audio',
+      subCategory: 'Consolas',
+      brand: 'Yamaha',
+      model: 'QL5',
+      serialNumber: 'Y-1',
+      quantity: 2,
+      status: 'Disponible',
+      condition: 'Excelente',
+      location: 'Bodega Principal',
+      notes: '',
+    },
     id,
     new Date('2024-01-01T00:00:00.000Z'),
   ),
@@ -25,7 +36,15 @@ const item = (id: string, over: Partial<InventoryItem> = {}): InventoryItem => (
 
 const fixture = () => [
   item('CV-1001', { brand: 'JBL', model: 'SRX835', available: 1, quantity: 1 }),
-  item('CV-1002', { brand: 'Shure', model: 'SM58', category: 'Luces', status: 'En Renta', available: 5, quantity: 8, reserved: 3 }),
+  item('CV-1002', {
+    brand: 'Shure',
+    model: 'SM58',
+    category: 'Luces',
+    status: 'En Renta',
+    available: 5,
+    quantity: 8,
+    reserved: 3,
+  }),
 ];
 
 function setup(initial: InventoryItem[], orders?: readonly unknown[]) {
@@ -48,7 +67,8 @@ function setup(initial: InventoryItem[], orders?: readonly unknown[]) {
   );
   const user = userEvent.setup();
   const view = render(ui);
-  const listedIds = () => screen.queryAllByTestId('inventory-row').map((row) => row.querySelector('td')!.firstChild!.textContent);
+  const listedIds = () =>
+    screen.queryAllByTestId('inventory-row').map((row) => row.querySelector('td')!.firstChild!.textContent);
   return { user, latest, view, listedIds };
 }
 
@@ -81,7 +101,12 @@ describe('deleting an item', () => {
     expect(listedIds()).toEqual(['CV-1001']);
     expect(latest.inventory.map((entry) => entry.id)).toEqual(['CV-1001']);
     const [entry] = storedBin();
-    expect(entry).toMatchObject({ type: 'inventory', originalId: 'CV-1002', data: fixture()[1], metadata: { brand: 'Shure', model: 'SM58' } });
+    expect(entry).toMatchObject({
+      type: 'inventory',
+      originalId: 'CV-1002',
+      data: fixture()[1],
+      metadata: { brand: 'Shure', model: 'SM58' },
+    });
     expect(entry.id).toMatch(/^trash_\d+_CV-1002$/);
     expect(screen.queryByRole('status')).toBeNull();
   });
@@ -94,7 +119,9 @@ describe('deleting an item', () => {
       setItem.call(this, key, value);
     });
     vi.spyOn(console, 'error').mockImplementation(() => undefined);
-    await user.click(within(screen.getAllByTestId('inventory-row')[0]).getByRole('button', { name: es('inventory.delete') }));
+    await user.click(
+      within(screen.getAllByTestId('inventory-row')[0]).getByRole('button', { name: es('inventory.delete') }),
+    );
     await user.click(screen.getByRole('button', { name: es('inventory.confirm') }));
 
     expect(listedIds()).toEqual(['CV-1001', 'CV-1002']);
@@ -119,7 +146,10 @@ describe('saved filters', () => {
     expect(screen.queryByTestId('save-filter-dialog')).toBeNull();
     await waitFor(async () => expect(await getConfigValue(CONFIG_KEYS.savedFilters)).toHaveLength(1));
     expect(await getConfigValue(CONFIG_KEYS.savedFilters)).toEqual([
-      expect.objectContaining({ name: ' Micros ', filters: expect.objectContaining({ brand: 'Shure', maxStock: null }) }),
+      expect.objectContaining({
+        name: ' Micros ',
+        filters: expect.objectContaining({ brand: 'Shure', maxStock: null }),
+      }),
     ]);
     first.view.unmount();
 
@@ -144,8 +174,14 @@ describe('saved filters', () => {
       fireEvent.click(screen.getByRole('button', { name: '× A' }));
       fireEvent.click(screen.getByRole('button', { name: '× B' }));
     });
-    expect(within(screen.getByTestId('saved-filters')).getAllByRole('button').map((b) => b.textContent)).toEqual(['C', '×']);
-    await waitFor(async () => expect(await getConfigValue(CONFIG_KEYS.savedFilters)).toEqual([expect.objectContaining({ name: 'C' })]));
+    expect(
+      within(screen.getByTestId('saved-filters'))
+        .getAllByRole('button')
+        .map((b) => b.textContent),
+    ).toEqual(['C', '×']);
+    await waitFor(async () =>
+      expect(await getConfigValue(CONFIG_KEYS.savedFilters)).toEqual([expect.objectContaining({ name: 'C' })]),
+    );
   });
 
   it('ignores a stored value that is not a list and does not overwrite it unchanged', async () => {
@@ -159,7 +195,11 @@ describe('saved filters', () => {
 
 describe('filter bar', () => {
   it('chips add up, a hand edit makes "all" the active chip again, Clear keeps the tab', async () => {
-    const items = [...fixture(), item('CV-1003', { category: 'Luces', available: 2 }), item('CV-1004', { available: 4, quantity: 4 })];
+    const items = [
+      ...fixture(),
+      item('CV-1003', { category: 'Luces', available: 2 }),
+      item('CV-1004', { available: 4, quantity: 4 }),
+    ];
     const { user, listedIds } = setup(items);
     const chip = (id: string) => document.querySelector(`[data-chip="${id}"]`) as HTMLElement;
     expect(chip('lowStock')).toHaveTextContent('(2)');
@@ -206,9 +246,13 @@ describe('form and import', () => {
     });
     expect(screen.queryByRole('dialog')).toBeNull();
 
-    await user.click(within(screen.getAllByTestId('inventory-row')[1]).getByRole('button', { name: es('inventory.edit') }));
+    await user.click(
+      within(screen.getAllByTestId('inventory-row')[1]).getByRole('button', { name: es('inventory.edit') }),
+    );
     const form = screen.getByRole('dialog');
-    const submit = within(form).getAllByRole('button').find((button) => button.getAttribute('type') === 'submit')!;
+    const submit = within(form)
+      .getAllByRole('button')
+      .find((button) => button.getAttribute('type') === 'submit')!;
     await user.click(submit);
     expect(latest.inventory[1]).toMatchObject({ id: 'CV-1002', quantity: 8, available: 5, reserved: 3 });
     expect(latest.inventory[1].updatedAt).not.toBe(fixture()[1].updatedAt);
@@ -266,7 +310,14 @@ describe('ids of new items', () => {
   // Every draw at 0 asks for CV-1000 first; an order's line names CV-1000 and a binned
   // order's line CV-1001, so returning either order must never touch a new item.
   const orders = [{ id: 'ORD-000001', status: 'Activa', items: [{ itemId: 'CV-1000', quantityOut: 1 }] }];
-  const binnedOrder = { id: 'trash_1_ORD-000002', type: 'order', data: { id: 'ORD-000002', items: [{ itemId: 'CV-1001' }] }, deletedAt: '', originalId: 'ORD-000002', metadata: {} };
+  const binnedOrder = {
+    id: 'trash_1_ORD-000002',
+    type: 'order',
+    data: { id: 'ORD-000002', items: [{ itemId: 'CV-1001' }] },
+    deletedAt: '',
+    originalId: 'ORD-000002',
+    metadata: {},
+  };
 
   it.each([
     [

@@ -1,5 +1,18 @@
 import { useCallback, useEffect, useMemo, useRef, useState, type Dispatch, type SetStateAction } from 'react';
-import { Cable, LayoutGrid, Layers, Music, Package, Search, SlidersHorizontal, Sparkles, Table2, Tv, Volume2, type LucideIcon } from 'lucide-react';
+import {
+  Cable,
+  LayoutGrid,
+  Layers,
+  Music,
+  Package,
+  Search,
+  SlidersHorizontal,
+  Sparkles,
+  Table2,
+  Tv,
+  Volume2,
+  type LucideIcon,
+} from 'lucide-react';
 import { DialogOverlay } from '../common/DialogOverlay';
 import { fieldText } from '../common/text';
 import { getConfigValue, setConfigValue } from '../data/db';
@@ -245,7 +258,10 @@ export function InventoryManager({ inventory, setInventory, orders = [] }: Inven
     setPendingDelete(null);
     if (!addToTrash(inventoryTrashEntry(item))) {
       // The bin could not keep it: the item stays rather than being lost.
-      showToast(`❌ No se pudo mover el equipo a la papelera: ${fieldText(item, 'brand')} ${fieldText(item, 'model')}`, 'error');
+      showToast(
+        `❌ No se pudo mover el equipo a la papelera: ${fieldText(item, 'brand')} ${fieldText(item, 'model')}`,
+        'error',
+      );
       return;
     }
     setInventory((list) => removeItem(list, item));
@@ -321,7 +337,10 @@ export function InventoryManager({ inventory, setInventory, orders = [] }: Inven
       <div className="space-y-4 rounded-xl border border-slate-700 bg-slate-900/50 p-4">
         <div className="flex flex-wrap items-center gap-2">
           <div className="relative min-w-60 flex-1">
-            <Search className="pointer-events-none absolute left-3 top-1/2 h-4 w-4 -translate-y-1/2 text-slate-500" aria-hidden="true" />
+            <Search
+              className="pointer-events-none absolute left-3 top-1/2 h-4 w-4 -translate-y-1/2 text-slate-500"
+              aria-hidden="true"
+            />
             <input
               ref={searchRef}
               type="search"
@@ -351,14 +370,22 @@ export function InventoryManager({ inventory, setInventory, orders = [] }: Inven
           >
             <LayoutGrid className="h-4 w-4" aria-hidden="true" />
           </button>
-          <button type="button" onClick={() => setShowAdvanced((shown) => !shown)} className={`${buttonClass} border ${UNSELECTED}`}>
+          <button
+            type="button"
+            onClick={() => setShowAdvanced((shown) => !shown)}
+            className={`${buttonClass} border ${UNSELECTED}`}
+          >
             <SlidersHorizontal className="h-4 w-4" aria-hidden="true" />
             {showAdvanced ? t('inventory.hideFilters') : t('inventory.advancedFilters')}
           </button>
           <button type="button" onClick={clearFilters} className={`${buttonClass} border ${UNSELECTED}`}>
             {t('inventory.clear')}
           </button>
-          <button type="button" onClick={() => setSaveDialogOpen(true)} className={`${buttonClass} border ${UNSELECTED}`}>
+          <button
+            type="button"
+            onClick={() => setSaveDialogOpen(true)}
+            className={`${buttonClass} border ${UNSELECTED}`}
+          >
             {t('inventory.saveFilter')}
           </button>
         </div>
@@ -383,7 +410,11 @@ export function InventoryManager({ inventory, setInventory, orders = [] }: Inven
           <div className="grid grid-cols-1 gap-3 border-t border-slate-700 pt-4 sm:grid-cols-2 lg:grid-cols-4">
             <label>
               <span className={labelClass}>{t('inventory.category')}</span>
-              <select className={selectClass} value={filters.category} onChange={(event) => editFilters(withCategory(filters, event.target.value))}>
+              <select
+                className={selectClass}
+                value={filters.category}
+                onChange={(event) => editFilters(withCategory(filters, event.target.value))}
+              >
                 <option value={ALL_WORD}>{getCategoryLabel(ALL_WORD, t)}</option>
                 {categoryOptions(inventory).map((category) => (
                   <option key={category} value={category}>
@@ -394,7 +425,11 @@ export function InventoryManager({ inventory, setInventory, orders = [] }: Inven
             </label>
             <label>
               <span className={labelClass}>{t('inventory.subCategory')}</span>
-              <select className={selectClass} value={filters.subCategory} onChange={(event) => editFilters({ ...filters, subCategory: event.target.value })}>
+              <select
+                className={selectClass}
+                value={filters.subCategory}
+                onChange={(event) => editFilters({ ...filters, subCategory: event.target.value })}
+              >
                 <option value={ALL_WORD}>{getSubCategoryLabel(ALL_WORD, t)}</option>
                 {subCategoryOptions(inventory, filters.category).map((sub) => (
                   <option key={sub} value={sub}>
@@ -405,7 +440,11 @@ export function InventoryManager({ inventory, setInventory, orders = [] }: Inven
             </label>
             <label>
               <span className={labelClass}>{t('inventory.status')}</span>
-              <select className={selectClass} value={filters.status} onChange={(event) => editFilters({ ...filters, status: event.target.value })}>
+              <select
+                className={selectClass}
+                value={filters.status}
+                onChange={(event) => editFilters({ ...filters, status: event.target.value })}
+              >
                 <option value={ALL_STATUS_WORD}>{t('inventory.allStatus')}</option>
                 {STATUS_OPTIONS.map((status) => (
                   <option key={status} value={status}>
@@ -416,7 +455,11 @@ export function InventoryManager({ inventory, setInventory, orders = [] }: Inven
             </label>
             <label>
               <span className={labelClass}>{t('inventory.condition')}</span>
-              <select className={selectClass} value={filters.condition} onChange={(event) => editFilters({ ...filters, condition: event.target.value })}>
+              <select
+                className={selectClass}
+                value={filters.condition}
+                onChange={(event) => editFilters({ ...filters, condition: event.target.value })}
+              >
                 <option value={ALL_WORD}>{t('inventory.allConditions')}</option>
                 {CONDITION_OPTIONS.map((condition) => (
                   <option key={condition} value={condition}>
@@ -427,7 +470,11 @@ export function InventoryManager({ inventory, setInventory, orders = [] }: Inven
             </label>
             <label>
               <span className={labelClass}>{t('inventory.brand')}</span>
-              <select className={selectClass} value={filters.brand} onChange={(event) => editFilters({ ...filters, brand: event.target.value })}>
+              <select
+                className={selectClass}
+                value={filters.brand}
+                onChange={(event) => editFilters({ ...filters, brand: event.target.value })}
+              >
                 <option value={ALL_WORD}>{t('inventory.allBrands')}</option>
                 {brandOptions(inventory).map((brand) => (
                   <option key={brand} value={brand}>
@@ -463,7 +510,10 @@ export function InventoryManager({ inventory, setInventory, orders = [] }: Inven
           <div className="flex flex-wrap items-center gap-2 border-t border-slate-700 pt-4" data-testid="saved-filters">
             <span className="text-sm text-slate-400">📌 {t('inventory.savedFilters')}:</span>
             {savedFilters.map((saved, index) => (
-              <span key={`${saved.id}#${index}`} className="inline-flex items-center overflow-hidden rounded-full border border-indigo-500/40 bg-indigo-500/10 text-xs text-indigo-200">
+              <span
+                key={`${saved.id}#${index}`}
+                className="inline-flex items-center overflow-hidden rounded-full border border-indigo-500/40 bg-indigo-500/10 text-xs text-indigo-200"
+              >
                 <button
                   type="button"
                   className="px-3 py-1 hover:bg-indigo-500/20"
@@ -491,14 +541,18 @@ export function InventoryManager({ inventory, setInventory, orders = [] }: Inven
       {/* List */}
       {inventory.length === 0 ? (
         <div className="flex flex-col items-center gap-3 rounded-xl border border-dashed border-slate-700 py-16 text-center">
-          <div className="text-5xl" aria-hidden="true">📦</div>
+          <div className="text-5xl" aria-hidden="true">
+            📦
+          </div>
           <h2 className="text-xl font-semibold text-white">{t('inventory.empty')}</h2>
           <p className="max-w-md text-sm text-slate-400">{t('inventory.emptyDesc')}</p>
           {addButton(false)}
         </div>
       ) : listed.length === 0 ? (
         <div className="flex flex-col items-center gap-3 rounded-xl border border-dashed border-slate-700 py-16 text-center">
-          <div className="text-5xl" aria-hidden="true">🔍</div>
+          <div className="text-5xl" aria-hidden="true">
+            🔍
+          </div>
           <h2 className="text-xl font-semibold text-white">{t('inventory.noResults')}</h2>
           <p className="max-w-md text-sm text-slate-400">{t('inventory.noResultsDesc')}</p>
           <button type="button" onClick={clearFilters} className={`${buttonClass} border ${UNSELECTED}`}>
@@ -541,7 +595,11 @@ export function InventoryManager({ inventory, setInventory, orders = [] }: Inven
               className={selectClass}
             />
             <div className="flex justify-end gap-2">
-              <button type="button" onClick={() => setSaveDialogOpen(false)} className={`${buttonClass} border ${UNSELECTED}`}>
+              <button
+                type="button"
+                onClick={() => setSaveDialogOpen(false)}
+                className={`${buttonClass} border ${UNSELECTED}`}
+              >
                 {t('inventory.cancel')}
               </button>
               <button type="submit" className={`${buttonClass} bg-indigo-600 text-white hover:bg-indigo-500`}>
@@ -578,10 +636,18 @@ export function InventoryManager({ inventory, setInventory, orders = [] }: Inven
               <p className="text-slate-400">{t('inventory.restoreHint')}</p>
             </div>
             <div className="flex justify-end gap-2">
-              <button type="button" onClick={() => setPendingDelete(null)} className={`${buttonClass} border ${UNSELECTED}`}>
+              <button
+                type="button"
+                onClick={() => setPendingDelete(null)}
+                className={`${buttonClass} border ${UNSELECTED}`}
+              >
                 {t('inventory.cancel')}
               </button>
-              <button type="button" onClick={confirmDelete} className={`${buttonClass} bg-red-600 text-white hover:bg-red-500`}>
+              <button
+                type="button"
+                onClick={confirmDelete}
+                className={`${buttonClass} bg-red-600 text-white hover:bg-red-500`}
+              >
                 {t('inventory.confirm')}
               </button>
             </div>

@@ -65,5 +65,8 @@ export function writeCableSpecs(notes: string, specs: CableSpecs): string {
     const value = specs[field].trim();
     if (value !== '') lines.push(`${label} ${value}${suffix}`);
   }
-  return lines.filter((line) => line !== '').join('\n').trim();
+  return lines
+    .filter((line) => line !== '')
+    .join('\n')
+    .trim();
 }

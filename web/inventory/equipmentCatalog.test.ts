@@ -85,11 +85,31 @@ describe('getCatalogBrands merged lookup', () => {
     expect(audio).toHaveLength(54);
     expect(modelCount(audio)).toBe(538);
     expect(audio.find((e) => e.brand === 'Shure')?.models).toEqual([
-      'SM58', 'SM57', 'Beta 58A', 'Beta 87A', 'SM7B', 'KSM9', 'QLX-D', 'ULX-D', 'Axient Digital',
-      'PSM 1000', 'PSM 900', 'PSM 300', 'PSM 200',
+      'SM58',
+      'SM57',
+      'Beta 58A',
+      'Beta 87A',
+      'SM7B',
+      'KSM9',
+      'QLX-D',
+      'ULX-D',
+      'Axient Digital',
+      'PSM 1000',
+      'PSM 900',
+      'PSM 300',
+      'PSM 200',
     ]);
     expect(audio.find((e) => e.brand === 'Yamaha')?.models.slice(0, 10)).toEqual([
-      'CL5', 'CL3', 'QL5', 'QL1', 'TF5', 'TF3', 'DM7', 'RIVAGE PM7', 'RIVAGE PM5', 'DME7',
+      'CL5',
+      'CL3',
+      'QL5',
+      'QL1',
+      'TF5',
+      'TF3',
+      'DM7',
+      'RIVAGE PM7',
+      'RIVAGE PM5',
+      'DME7',
     ]);
   });
 

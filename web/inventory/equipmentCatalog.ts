@@ -497,14 +497,30 @@ const catalog = {
         'Intimidator Spot 360',
       ),
       b('ADJ', 'Focus Spot 4Z', 'Vizi Beam 12RX', 'Mega Hex Par', 'Hydro Beam X12', 'Dotz Par'),
-      b('Elation', 'Proteus Maximus', 'Proteus Rayzor 760', 'Fuze Wash 500', 'Rayzor 360Z', 'SixPar 200', 'Chorus Line 16'),
+      b(
+        'Elation',
+        'Proteus Maximus',
+        'Proteus Rayzor 760',
+        'Fuze Wash 500',
+        'Rayzor 360Z',
+        'SixPar 200',
+        'Chorus Line 16',
+      ),
       b('High End Systems', 'SolaFrame 3000', 'SolaSpot 2000', 'SolaWash 2000', 'Lonestar'),
       b('Vari-Lite', 'VL3600 Profile', 'VL2600 Wash', 'VL10 BeamWash', 'VL4000 Spot'),
       b('ETC', 'Source Four LED Series 3', 'Source Four Jr', 'ColorSource PAR', 'Lustr X8', 'fos/4 Panel'),
       b('Ayrton', 'Perseo Profile', 'Khamsin-S', 'Diablo-S', 'Domino-S', 'Ghibli'),
     ],
     Splitters: [
-      b('DMX Splitters', '1x4 Splitter', '1x8 Splitter', '1x10 Splitter', 'Opto-Isolated', 'Isolated 4-way', 'Isolated 8-way'),
+      b(
+        'DMX Splitters',
+        '1x4 Splitter',
+        '1x8 Splitter',
+        '1x10 Splitter',
+        'Opto-Isolated',
+        'Isolated 4-way',
+        'Isolated 8-way',
+      ),
       b('ArtNet Splitters', 'ArtNet Node', 'ArtNet 4-Port', 'ArtNet 8-Port', 'DMX over IP', 'sACN Node'),
       b('Signal Distributors', 'Distribution Hub', 'Signal Booster', 'Repeater', 'Amplifier', 'Buffer'),
       b('Connectors', 'DMX 5-Pin', 'DMX 3-Pin', 'XLR', 'EtherCON'),
@@ -554,7 +570,10 @@ const catalog = {
       b('Canare', 'L-4E6S', 'L-4E6AT', 'L-2B2AT'),
     ],
     'Red / Datos': [b('Cat6 Ethernet', 'Cat6', 'Cat6a', 'EtherCON'), b('Dante', 'Brooklyn II', 'Ultimo', 'AES67')],
-    'DMX / Control': [b('Proplex', 'DMX 5-Pin', 'DMX 3-Pin', 'ArtNet'), b('Socapex', 'Socapex 19-Pin', 'Socapex 37-Pin')],
+    'DMX / Control': [
+      b('Proplex', 'DMX 5-Pin', 'DMX 3-Pin', 'ArtNet'),
+      b('Socapex', 'Socapex 19-Pin', 'Socapex 37-Pin'),
+    ],
     'Corriente / AC': [
       b('PowerCON', 'PowerCON TRUE1', 'PowerCON TRUE1 TOP'),
       b('Camlok', 'Cam-Lok', 'E1016', 'E1017'),
@@ -577,7 +596,10 @@ const catalog = {
       b('Verlinde', 'Verlinde 500kg', 'Verlinde 1000kg', 'Verlinde 2000kg'),
       b('Genie', 'Genie Lift', 'Genie Tower', 'Genie Aerial'),
     ],
-    'Rigging & Hardware': [b('Clamps', 'G-Hook', 'C-Clamp', 'O-Clamp'), b('Shackles', 'Bow Shackle', 'D-Shackle', 'Pin Shackle')],
+    'Rigging & Hardware': [
+      b('Clamps', 'G-Hook', 'C-Clamp', 'O-Clamp'),
+      b('Shackles', 'Bow Shackle', 'D-Shackle', 'Pin Shackle'),
+    ],
   },
   Backline: {
     'Guitarras Eléctricas': [
@@ -625,14 +647,7 @@ const catalog = {
     ],
     Amplificadores: [
       b('Marshall', 'JCM800 2203', 'JVM410H', 'DSL100HR', 'Origin 50H', '1960A'),
-      b(
-        'Fender',
-        "'65 Twin Reverb",
-        "'65 Deluxe Reverb",
-        "'59 Bassman LTD",
-        'Hot Rod Deluxe IV',
-        'Blues Junior IV',
-      ),
+      b('Fender', "'65 Twin Reverb", "'65 Deluxe Reverb", "'59 Bassman LTD", 'Hot Rod Deluxe IV', 'Blues Junior IV'),
       b('Vox', 'AC30C2', 'AC30HW2', 'AC15C1'),
       b('Mesa Boogie', 'Dual Rectifier', 'Mark VII', 'Triple Crown TC-50', 'Rectifier 4x12 Standard'),
       b('Ampeg', 'SVT-CL', 'SVT-810E', 'PF-500', 'Rocket Bass RB-115'),

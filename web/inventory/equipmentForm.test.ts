@@ -38,7 +38,10 @@ describe('opening an edit', () => {
   });
 
   it.each([
-    [{ category: 'Sonido', subCategory: 'Mezcla' }, { category: 'Sonido', subCategory: 'Mezcla' }],
+    [
+      { category: 'Sonido', subCategory: 'Mezcla' },
+      { category: 'Sonido', subCategory: 'Mezcla' },
+    ],
     [{ category: 'constructor' }, { category: 'constructor' }],
     [{}, { category: '' }],
   ])('keeps the unknown category of %j unchanged', (item, expected) => {
@@ -53,8 +56,20 @@ describe('opening an edit', () => {
     [{ category: 'Audio', subCategory: 'Microfonía & RF', brand: 'Shure', model: 'SM86' }, 'Shure', '', null, 'SM86'],
     [{ category: 'Audio', subCategory: 'Consolas', brand: 'Shure', model: 'SM58' }, '', '', 'Shure', 'SM58'],
     [{ category: 'Audio', brand: 'Shure', model: 'PSM 300' }, 'Shure', 'PSM 300', null, null],
-    [{ category: 'Trussing', subCategory: 'Truss & Estructuras', brand: 'Prolyte', model: 'X30' }, 'Prolyte', 'X30', null, null],
-    [{ category: 'Audio', subCategory: 'Pedestales de Bocina', brand: 'K&M', model: '21450' }, 'K&M', '21450', null, null],
+    [
+      { category: 'Trussing', subCategory: 'Truss & Estructuras', brand: 'Prolyte', model: 'X30' },
+      'Prolyte',
+      'X30',
+      null,
+      null,
+    ],
+    [
+      { category: 'Audio', subCategory: 'Pedestales de Bocina', brand: 'K&M', model: '21450' },
+      'K&M',
+      '21450',
+      null,
+      null,
+    ],
     [{ category: 'Sonido', brand: 'Shure', model: 'SM58' }, '', '', 'Shure', 'SM58'],
     [{ category: 'Audio', subCategory: 'Consolas', brand: '', model: '' }, '', '', '', ''],
   ])('%j opens with the brand and model found in the catalogue', (item, brand, model, customBrand, customModel) => {
@@ -75,7 +90,13 @@ describe('opening an edit', () => {
   });
 
   it('fills what a garbled record lacks with the defaults', () => {
-    const s = formStateFromItem({ category: 'Audio', quantity: 'many', status: 5, location: null, serialNumber: 'SN-9' });
+    const s = formStateFromItem({
+      category: 'Audio',
+      quantity: 'many',
+      status: 5,
+      location: null,
+      serialNumber: 'SN-9',
+    });
     expect(s).toMatchObject({
       quantity: 1,
       status: '5',
@@ -104,7 +125,10 @@ describe('choices', () => {
 
   it('clears the brand choice on a category or stand kind', () => {
     expect(chooseCategory(picked(), 'Video')).toMatchObject({ category: 'Video', brand: '', model: '' });
-    expect(chooseStandKind(picked(), 'Poles / Extensiones')).toMatchObject({ standKind: 'Poles / Extensiones', brand: '' });
+    expect(chooseStandKind(picked(), 'Poles / Extensiones')).toMatchObject({
+      standKind: 'Poles / Extensiones',
+      brand: '',
+    });
     expect(chooseBrand(picked({ customModelMode: true, customModel: 'x' }), 'Midas')).toMatchObject({
       brand: 'Midas',
       model: '',
@@ -185,6 +209,10 @@ describe('saved values', () => {
       notes: 'Nota\nMedida: 30m',
     });
     const moved = { ...chooseCategory(opened, 'Audio'), brand: 'Yamaha', model: 'CL5' };
-    expect(buildSavedValues(moved)).toMatchObject({ category: 'Audio', subCategory: 'Consolas', notes: 'Nota\nMedida: 30m' });
+    expect(buildSavedValues(moved)).toMatchObject({
+      category: 'Audio',
+      subCategory: 'Consolas',
+      notes: 'Nota\nMedida: 30m',
+    });
   });
 });

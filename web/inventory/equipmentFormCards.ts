@@ -74,7 +74,13 @@ export interface SubCategoryCard {
   gradient: string;
 }
 
-const card = (id: string, labelKey: string, description: string, icon: LucideIcon, gradient: string): SubCategoryCard => ({
+const card = (
+  id: string,
+  labelKey: string,
+  description: string,
+  icon: LucideIcon,
+  gradient: string,
+): SubCategoryCard => ({
   id,
   labelKey,
   description,
@@ -84,8 +90,20 @@ const card = (id: string, labelKey: string, description: string, icon: LucideIco
 
 export const SUBCATEGORY_CARDS: Readonly<Record<ItemCategory, readonly SubCategoryCard[]>> = {
   Audio: [
-    card('Consolas', 'subCategories.Consoles', 'Superficies digitales/análogas', SlidersVertical, 'from-indigo-600 to-purple-600'),
-    card('Altavoces / PA', 'subCategories.Speakers / PA', 'Line Array, subwoofers, altavoces', Volume2, 'from-violet-600 to-indigo-600'),
+    card(
+      'Consolas',
+      'subCategories.Consoles',
+      'Superficies digitales/análogas',
+      SlidersVertical,
+      'from-indigo-600 to-purple-600',
+    ),
+    card(
+      'Altavoces / PA',
+      'subCategories.Speakers / PA',
+      'Line Array, subwoofers, altavoces',
+      Volume2,
+      'from-violet-600 to-indigo-600',
+    ),
     card(
       'Microfonía & RF',
       'subCategories.Microphones & RF',
@@ -123,8 +141,20 @@ export const SUBCATEGORY_CARDS: Readonly<Record<ItemCategory, readonly SubCatego
     ),
   ],
   Luces: [
-    card('Luces', 'subCategories.Lights', 'Cabezas móviles, PAR LED, barras, efectos', Sparkles, 'from-amber-500 to-orange-600'),
-    card('Splitters', 'subCategories.Splitters', 'Distribuidores de señal DMX, ArtNet, Splitters', Network, 'from-cyan-600 to-blue-600'),
+    card(
+      'Luces',
+      'subCategories.Lights',
+      'Cabezas móviles, PAR LED, barras, efectos',
+      Sparkles,
+      'from-amber-500 to-orange-600',
+    ),
+    card(
+      'Splitters',
+      'subCategories.Splitters',
+      'Distribuidores de señal DMX, ArtNet, Splitters',
+      Network,
+      'from-cyan-600 to-blue-600',
+    ),
     card(
       'Consolas de Luces',
       'subCategories.Lighting Consoles',
@@ -164,7 +194,13 @@ export const SUBCATEGORY_CARDS: Readonly<Record<ItemCategory, readonly SubCatego
       Volume2,
       'from-indigo-600 to-purple-600',
     ),
-    card('Red & Protocolos', 'subCategories.Red & Protocolos', 'EtherCON Cat6, Dante, Fibra Óptica, BNC', Network, 'from-cyan-600 to-blue-600'),
+    card(
+      'Red & Protocolos',
+      'subCategories.Red & Protocolos',
+      'EtherCON Cat6, Dante, Fibra Óptica, BNC',
+      Network,
+      'from-cyan-600 to-blue-600',
+    ),
     card(
       'DMX & Iluminación',
       'subCategories.DMX & Iluminación',
@@ -211,12 +247,42 @@ export const SUBCATEGORY_CARDS: Readonly<Record<ItemCategory, readonly SubCatego
     ),
   ],
   Backline: [
-    card('Guitarras Eléctricas', 'subCategories.Electric Guitars', 'Fender, Gibson, PRS, Ibanez, Jackson, etc.', Guitar, 'from-violet-600 to-purple-600'),
-    card('Guitarras Acústicas', 'subCategories.Acoustic Guitars', 'Taylor, Martin, Yamaha, Takamine, etc.', Guitar, 'from-amber-500 to-orange-600'),
-    card('Bajo Eléctrico', 'subCategories.Electric Bass', 'Fender Precision, Jazz Bass, Music Man, etc.', Guitar, 'from-cyan-600 to-blue-600'),
-    card('Teclados y Pianos', 'subCategories.Keyboards & Pianos', 'Roland, Yamaha, Nord, Korg, Kawai, etc.', Piano, 'from-indigo-600 to-violet-600'),
+    card(
+      'Guitarras Eléctricas',
+      'subCategories.Electric Guitars',
+      'Fender, Gibson, PRS, Ibanez, Jackson, etc.',
+      Guitar,
+      'from-violet-600 to-purple-600',
+    ),
+    card(
+      'Guitarras Acústicas',
+      'subCategories.Acoustic Guitars',
+      'Taylor, Martin, Yamaha, Takamine, etc.',
+      Guitar,
+      'from-amber-500 to-orange-600',
+    ),
+    card(
+      'Bajo Eléctrico',
+      'subCategories.Electric Bass',
+      'Fender Precision, Jazz Bass, Music Man, etc.',
+      Guitar,
+      'from-cyan-600 to-blue-600',
+    ),
+    card(
+      'Teclados y Pianos',
+      'subCategories.Keyboards & Pianos',
+      'Roland, Yamaha, Nord, Korg, Kawai, etc.',
+      Piano,
+      'from-indigo-600 to-violet-600',
+    ),
     card('Baterías', 'subCategories.Drums', 'Pearl, Tama, DW, Yamaha, etc.', Drum, 'from-rose-600 to-red-600'),
-    card('Amplificadores', 'subCategories.Amplifiers', 'Marshall, Fender, Vox, Mesa Boogie, Ampeg, etc.', Music, 'from-emerald-600 to-teal-600'),
+    card(
+      'Amplificadores',
+      'subCategories.Amplifiers',
+      'Marshall, Fender, Vox, Mesa Boogie, Ampeg, etc.',
+      Music,
+      'from-emerald-600 to-teal-600',
+    ),
   ],
 };
 

@@ -31,7 +31,17 @@ const speaker: InventoryItem = {
   updatedAt: '2024-05-01T10:00:00.000Z',
 };
 // From an import of an older version: no subcategory, no counts, a number as model.
-const oldRecord = { id: 'CV-2000', category: 'Luces', brand: 'Chauvet', model: 42, serialNumber: 'N/A', quantity: 2, status: 'Disponible', condition: 'Bueno', location: 'Taller' };
+const oldRecord = {
+  id: 'CV-2000',
+  category: 'Luces',
+  brand: 'Chauvet',
+  model: 42,
+  serialNumber: 'N/A',
+  quantity: 2,
+  status: 'Disponible',
+  condition: 'Bueno',
+  location: 'Taller',
+};
 
 describe('CSV export', () => {
   it('writes the exact bytes: header unquoted, numbers bare, quotes doubled, line breaks kept, no final newline', () => {
@@ -91,20 +101,64 @@ describe('CSV import', () => {
 
   const header = INVENTORY_CSV_HEADER;
   it.each<[string, string, Array<Partial<Record<string, unknown>>>]>([
-    ['byte-order mark and CRLF', `\uFEFF${header}\r\n"CV-1","Yamaha","QL5","Audio"\r\n`, [{ brand: 'Yamaha', model: 'QL5' }]],
-    ['lone CR line ends', `${header}\r"CV-1","A","B","Video"\r"CV-2","C","D","Video"`, [{ brand: 'A' }, { brand: 'C' }]],
-    ['blank lines and all-blank rows skipped', `\n${header}\n\n  \n,,,,\n"","","",""\nX,Marca,Modelo,Video\n`, [{ brand: 'Marca', category: 'Video' }]],
-    ['negative, zero, empty and text quantity become 1', `${header}\nX,A,B,C,,,-4\nX,A,B,C,,,0\nX,A,B,C,,,\nX,A,B,C,,,abc`, [{ quantity: 1 }, { quantity: 1 }, { quantity: 1 }, { quantity: 1 }]],
-    ['integer at the start of the quantity', `${header}\nX,A,B,C,,,12 ud,5,2`, [{ quantity: 12, available: 5, reserved: 2 }]],
-    ['missing available takes the quantity, missing reserved 0', `${header}\nX,A,B,C,,,7`, [{ quantity: 7, available: 7, reserved: 0 }]],
+    [
+      'byte-order mark and CRLF',
+      `\uFEFF${header}\r\n"CV-1","Yamaha","QL5","Audio"\r\n`,
+      [{ brand: 'Yamaha', model: 'QL5' }],
+    ],
+    [
+      'lone CR line ends',
+      `${header}\r"CV-1","A","B","Video"\r"CV-2","C","D","Video"`,
+      [{ brand: 'A' }, { brand: 'C' }],
+    ],
+    [
+      'blank lines and all-blank rows skipped',
+      `\n${header}\n\n  \n,,,,\n"","","",""\nX,Marca,Modelo,Video\n`,
+      [{ brand: 'Marca', category: 'Video' }],
+    ],
+    [
+      'negative, zero, empty and text quantity become 1',
+      `${header}\nX,A,B,C,,,-4\nX,A,B,C,,,0\nX,A,B,C,,,\nX,A,B,C,,,abc`,
+      [{ quantity: 1 }, { quantity: 1 }, { quantity: 1 }, { quantity: 1 }],
+    ],
+    [
+      'integer at the start of the quantity',
+      `${header}\nX,A,B,C,,,12 ud,5,2`,
+      [{ quantity: 12, available: 5, reserved: 2 }],
+    ],
+    [
+      'missing available takes the quantity, missing reserved 0',
+      `${header}\nX,A,B,C,,,7`,
+      [{ quantity: 7, available: 7, reserved: 0 }],
+    ],
     ['too few fields skipped', `${header}\nX,A,B\nX,A,B,Luces`, [{ brand: 'A', category: 'Luces' }]],
     [
       'four fields: defaults after the category',
       `${header}\nX, , ,Audio`,
-      [{ brand: 'Generica', model: 'Modelo General', category: 'Audio', serialNumber: 'N/A', quantity: 1, status: 'Disponible', condition: 'Bueno', location: 'Bodega Principal', notes: '' }],
+      [
+        {
+          brand: 'Generica',
+          model: 'Modelo General',
+          category: 'Audio',
+          serialNumber: 'N/A',
+          quantity: 1,
+          status: 'Disponible',
+          condition: 'Bueno',
+          location: 'Bodega Principal',
+          notes: '',
+        },
+      ],
     ],
-    ['texts outside the value sets stay as read', `${header}\nX,A,B,Efectos,Humo,S1,1,1,0,Baja,Rota,Patio,ok`, [{ category: 'Efectos', subCategory: 'Humo', status: 'Baja', condition: 'Rota' }]],
-    ['blanks around unquoted and quoted fields trimmed', `${header}\n X , Shure ,  "SM58, vocal" , Audio `, [{ brand: 'Shure', model: 'SM58, vocal', category: 'Audio' }]],
+    [
+      'texts outside the value sets stay as read',
+      `${header}\nX,A,B,Efectos,Humo,S1,1,1,0,Baja,Rota,Patio,ok`,
+      [{ category: 'Efectos', subCategory: 'Humo', status: 'Baja', condition: 'Rota' }],
+    ],
+    [
+      'blanks around unquoted and quoted fields trimmed',
+      `${header}\n X , Shure ,  "SM58, vocal" , Audio `,
+      [{ brand: 'Shure', model: 'SM58, vocal', category: 'Audio' }],
+    ],
     ['a quote left open takes the rest', `${header}\nX,A,"B\nC,Audio`, []],
   ])('%s', (_name, text, expected) => {
     const rows = parseInventoryCsv(text);

@@ -4,7 +4,13 @@
 import { asNumber, fieldText } from '../common/text';
 import { utcDateStamp } from '../common/dates';
 import { downloadText } from '../common/download';
-import { DEFAULT_LOCATION, DEFAULT_STATUS, IMPORT_DEFAULT_CONDITION, NO_SERIAL, type InventoryItemValues } from './inventoryRecords';
+import {
+  DEFAULT_LOCATION,
+  DEFAULT_STATUS,
+  IMPORT_DEFAULT_CONDITION,
+  NO_SERIAL,
+  type InventoryItemValues,
+} from './inventoryRecords';
 
 export const INVENTORY_CSV_HEADER =
   'ID,Marca,Modelo,Categoría,Subcategoría,Serie,Cantidad Total,Disponible,Reservado,Estado,Condición,Ubicación,Notas';

@@ -1,5 +1,10 @@
 import { editedRecord, inventoryTrashEntry, prependItems, removeItem, saveEdit } from './inventoryEdits';
-import { buildInventoryItem, createInventoryItems, type InventoryItem, type InventoryItemValues } from './inventoryRecords';
+import {
+  buildInventoryItem,
+  createInventoryItems,
+  type InventoryItem,
+  type InventoryItemValues,
+} from './inventoryRecords';
 
 const values = (over: Partial<InventoryItemValues> = {}): InventoryItemValues => ({
   category: 'Audio',
@@ -29,15 +34,31 @@ describe('editing an item', () => {
     ['units out, total raised: available moves by the difference', stock(5, 3, 2), { quantity: 8 }, 6, 2],
     ['units out, total lowered: available moves by the difference', stock(5, 3, 2), { quantity: 4 }, 2, 2],
     ['units out, total lowered below what is out: available stops at 0', stock(5, 3, 2), { quantity: 1 }, 0, 2],
-    ['units out, available read from text', { ...stock(5, 0, 2), available: '3' as unknown as number }, { quantity: 6 }, 4, 2],
+    [
+      'units out, available read from text',
+      { ...stock(5, 0, 2), available: '3' as unknown as number },
+      { quantity: 6 },
+      4,
+      2,
+    ],
   ])('%s', (_name, stored, change, available, reserved) => {
     const edited = editedRecord(stored, values(change), later);
-    expect(edited).toMatchObject({ available, reserved, id: 'CV-1111', createdAt: created.toISOString(), updatedAt: later.toISOString() });
+    expect(edited).toMatchObject({
+      available,
+      reserved,
+      id: 'CV-1111',
+      createdAt: created.toISOString(),
+      updatedAt: later.toISOString(),
+    });
     expect(edited.available).toBeLessThanOrEqual(edited.quantity);
   });
 
   it('the form cannot overwrite id, creation time or the units out', () => {
-    const edited = editedRecord(stock(5, 3, 2), { ...values(), id: 'CV-9', reserved: 0, available: 5, createdAt: 'x' } as InventoryItemValues, later);
+    const edited = editedRecord(
+      stock(5, 3, 2),
+      { ...values(), id: 'CV-9', reserved: 0, available: 5, createdAt: 'x' } as InventoryItemValues,
+      later,
+    );
     expect(edited).toMatchObject({ id: 'CV-1111', reserved: 2, available: 3, createdAt: created.toISOString() });
   });
 

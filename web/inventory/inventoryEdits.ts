@@ -3,11 +3,7 @@
 
 import { asNumber, fieldText } from '../common/text';
 import type { TrashEntry } from '../services/trashStore';
-import {
-  normalizeQuantity,
-  type InventoryItem,
-  type InventoryItemValues,
-} from './inventoryRecords';
+import { normalizeQuantity, type InventoryItem, type InventoryItemValues } from './inventoryRecords';
 import { availableUnits } from './inventoryFilters';
 
 /**
@@ -27,7 +23,11 @@ export function findTarget<T>(inventory: readonly T[], picked: T): number {
  * `reserved`; a change of the total moves `available` by the same difference, kept between
  * 0 and the new total. With nothing out every unit is on hand.
  */
-export function editedRecord(stored: InventoryItem, values: InventoryItemValues, now: Date = new Date()): InventoryItem {
+export function editedRecord(
+  stored: InventoryItem,
+  values: InventoryItemValues,
+  now: Date = new Date(),
+): InventoryItem {
   const reserved = Math.max(0, asNumber((stored as Partial<InventoryItem>).reserved, 0));
   const quantity = normalizeQuantity(values.quantity);
   let available = quantity;

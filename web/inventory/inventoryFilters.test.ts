@@ -18,15 +18,91 @@ import {
 // Small inventory covering every field the filters read, plus records from imports
 // and older versions with missing or non-text fields.
 const items = [
-  { id: 'CV-1234', brand: 'JBL', model: 'SRX835', serialNumber: 'SN-A1', category: 'Audio', subCategory: 'Altavoces / PA', status: 'Disponible', condition: 'Excelente', location: 'Bodega Principal', available: 3, quantity: 3 },
-  { id: 'CV-2001', brand: 'Shure', model: 'SLXD24', serialNumber: 'N/A', category: 'Audio', subCategory: 'Microfonía & RF', status: 'En Renta', condition: 'Bueno', location: 'Stand 3', available: 4, quantity: 6 },
-  { id: 'CV-3001', brand: 'Chauvet', model: 'Rogue R2', serialNumber: 'CH-77', category: 'Luces', subCategory: 'Luces', status: 'Mantenimiento', condition: 'Regular', location: 'Taller', available: 0, quantity: 2 },
-  { id: 'CV-3002', brand: 'Martin', model: 'MAC Aura', serialNumber: 'MA-1', category: 'Iluminación', status: 'Disponible', condition: 'Bueno', location: 'Bodega Norte', available: 1, quantity: 1 },
-  { id: 'CV-4001', brand: 'Novastar', model: 'VX1000', serialNumber: 'NV-9', category: 'Video', subCategory: 'Procesadores & Switchers', status: 'Disponible', condition: 'Excelente', location: 'Rack B', available: 1200, quantity: 1200 },
+  {
+    id: 'CV-1234',
+    brand: 'JBL',
+    model: 'SRX835',
+    serialNumber: 'SN-A1',
+    category: 'Audio',
+    subCategory: 'Altavoces / PA',
+    status: 'Disponible',
+    condition: 'Excelente',
+    location: 'Bodega Principal',
+    available: 3,
+    quantity: 3,
+  },
+  {
+    id: 'CV-2001',
+    brand: 'Shure',
+    model: 'SLXD24',
+    serialNumber: 'N/A',
+    category: 'Audio',
+    subCategory: 'Microfonía & RF',
+    status: 'En Renta',
+    condition: 'Bueno',
+    location: 'Stand 3',
+    available: 4,
+    quantity: 6,
+  },
+  {
+    id: 'CV-3001',
+    brand: 'Chauvet',
+    model: 'Rogue R2',
+    serialNumber: 'CH-77',
+    category: 'Luces',
+    subCategory: 'Luces',
+    status: 'Mantenimiento',
+    condition: 'Regular',
+    location: 'Taller',
+    available: 0,
+    quantity: 2,
+  },
+  {
+    id: 'CV-3002',
+    brand: 'Martin',
+    model: 'MAC Aura',
+    serialNumber: 'MA-1',
+    category: 'Iluminación',
+    status: 'Disponible',
+    condition: 'Bueno',
+    location: 'Bodega Norte',
+    available: 1,
+    quantity: 1,
+  },
+  {
+    id: 'CV-4001',
+    brand: 'Novastar',
+    model: 'VX1000',
+    serialNumber: 'NV-9',
+    category: 'Video',
+    subCategory: 'Procesadores & Switchers',
+    status: 'Disponible',
+    condition: 'Excelente',
+    location: 'Rack B',
+    available: 1200,
+    quantity: 1200,
+  },
   // imported: numbers where text belongs, no available count, no subcategory
-  { id: 'CV-5001', brand: 1234, model: 'Truss 3m', serialNumber: 42, category: 'Trussing', status: 'Baja', condition: 'Bueno', location: 'Patio' },
+  {
+    id: 'CV-5001',
+    brand: 1234,
+    model: 'Truss 3m',
+    serialNumber: 42,
+    category: 'Trussing',
+    status: 'Baja',
+    condition: 'Bueno',
+    location: 'Patio',
+  },
   // older version: missing brand and location, count stored as text
-  { id: 'CV-6001', model: 'Fender Twin', category: 'Backline', subCategory: 'Amplificadores', status: 'Disponible', condition: 'Excelente', available: '2' },
+  {
+    id: 'CV-6001',
+    model: 'Fender Twin',
+    category: 'Backline',
+    subCategory: 'Amplificadores',
+    status: 'Disponible',
+    condition: 'Excelente',
+    available: '2',
+  },
 ];
 
 const ids = (list: readonly unknown[]) => list.map((item) => (item as { id: string }).id);
@@ -61,9 +137,19 @@ describe('filterInventory', () => {
     ['available chip', 'Todas', applyQuickFilter(f(), 'available'), ['CV-1234', 'CV-3002', 'CV-4001', 'CV-6001']],
     ['rented chip', 'Todas', applyQuickFilter(f(), 'rented'), ['CV-2001']],
     ['maintenance chip', 'Todas', applyQuickFilter(f(), 'maintenance'), ['CV-3001']],
-    ['low stock: 1 to 3, 4 is out, text count read', 'Todas', applyQuickFilter(f(), 'lowStock'), ['CV-1234', 'CV-3002', 'CV-6001']],
+    [
+      'low stock: 1 to 3, 4 is out, text count read',
+      'Todas',
+      applyQuickFilter(f(), 'lowStock'),
+      ['CV-1234', 'CV-3002', 'CV-6001'],
+    ],
     ['out of stock: 0 or missing', 'Todas', applyQuickFilter(f(), 'outOfStock'), ['CV-3001', 'CV-5001']],
-    ['chips add up: low stock then available', 'Todas', applyQuickFilter(applyQuickFilter(f(), 'lowStock'), 'available'), ['CV-1234', 'CV-3002', 'CV-6001']],
+    [
+      'chips add up: low stock then available',
+      'Todas',
+      applyQuickFilter(applyQuickFilter(f(), 'lowStock'), 'available'),
+      ['CV-1234', 'CV-3002', 'CV-6001'],
+    ],
     ['all chip changes nothing', 'Audio', applyQuickFilter(f({ brand: 'JBL' }), 'all'), ['CV-1234']],
     ['typed upper bound applies', 'Todas', f({ maxStock: 2 }), ['CV-3001', 'CV-3002', 'CV-5001', 'CV-6001']],
     ['typed lower bound applies', 'Todas', f({ minStock: 4 }), ['CV-2001', 'CV-4001']],
@@ -81,19 +167,43 @@ describe('filterInventory', () => {
 
 describe('counts and options', () => {
   it('counts chips and tabs over the whole inventory', () => {
-    expect(countQuickFilters(items)).toEqual({ all: 7, available: 4, rented: 1, lowStock: 3, outOfStock: 2, maintenance: 1 });
-    expect(countTabs(items)).toEqual({ Todas: 7, Audio: 2, Iluminación: 2, Video: 1, Energía: 0, Trussing: 1, Backline: 1 });
+    expect(countQuickFilters(items)).toEqual({
+      all: 7,
+      available: 4,
+      rented: 1,
+      lowStock: 3,
+      outOfStock: 2,
+      maintenance: 1,
+    });
+    expect(countTabs(items)).toEqual({
+      Todas: 7,
+      Audio: 2,
+      Iluminación: 2,
+      Video: 1,
+      Energía: 0,
+      Trussing: 1,
+      Backline: 1,
+    });
   });
 
   it('offers stored values in order of first appearance, subcategories of the chosen category', () => {
     expect(categoryOptions(items)).toEqual(['Audio', 'Luces', 'Iluminación', 'Video', 'Trussing', 'Backline']);
     expect(subCategoryOptions(items, 'Audio')).toEqual(['Altavoces / PA', 'Microfonía & RF']);
-    expect(subCategoryOptions(items, 'Todas')).toEqual(['Altavoces / PA', 'Microfonía & RF', 'Luces', 'Procesadores & Switchers', 'Amplificadores']);
+    expect(subCategoryOptions(items, 'Todas')).toEqual([
+      'Altavoces / PA',
+      'Microfonía & RF',
+      'Luces',
+      'Procesadores & Switchers',
+      'Amplificadores',
+    ]);
     expect(brandOptions(items)).toEqual(['JBL', 'Shure', 'Chauvet', 'Martin', 'Novastar', '1234']);
   });
 
   it('choosing a category resets the subcategory', () => {
-    expect(withCategory(f({ subCategory: 'Luces' }), 'Audio')).toMatchObject({ category: 'Audio', subCategory: 'Todas' });
+    expect(withCategory(f({ subCategory: 'Luces' }), 'Audio')).toMatchObject({
+      category: 'Audio',
+      subCategory: 'Todas',
+    });
   });
 
   it.each([

@@ -134,7 +134,14 @@ export type QuickFilterCounts = Record<QuickFilterId, number>;
 
 /** What each chip shows, over the whole inventory. */
 export function countQuickFilters(inventory: readonly unknown[]): QuickFilterCounts {
-  const counts: QuickFilterCounts = { all: inventory.length, available: 0, rented: 0, lowStock: 0, outOfStock: 0, maintenance: 0 };
+  const counts: QuickFilterCounts = {
+    all: inventory.length,
+    available: 0,
+    rented: 0,
+    lowStock: 0,
+    outOfStock: 0,
+    maintenance: 0,
+  };
   for (const item of inventory) {
     const status = fieldText(item, 'status');
     if (status === 'Disponible') counts.available += 1;
@@ -218,7 +225,11 @@ export function filterInventory<T>(inventory: readonly T[], tabId: string, filte
 // ---------------------------------------------------------------------------
 // Options of the advanced selects
 
-function distinctTexts(inventory: readonly unknown[], field: string, keep: (item: unknown) => boolean = () => true): string[] {
+function distinctTexts(
+  inventory: readonly unknown[],
+  field: string,
+  keep: (item: unknown) => boolean = () => true,
+): string[] {
   const seen = new Set<string>();
   for (const item of inventory) {
     if (!keep(item)) continue;
@@ -235,7 +246,11 @@ export function categoryOptions(inventory: readonly unknown[]): string[] {
 
 /** Subcategories of the items of the chosen category (all items for "Todas"). */
 export function subCategoryOptions(inventory: readonly unknown[], category: string): string[] {
-  return distinctTexts(inventory, 'subCategory', (item) => category === ALL_WORD || fieldText(item, 'category') === category);
+  return distinctTexts(
+    inventory,
+    'subCategory',
+    (item) => category === ALL_WORD || fieldText(item, 'category') === category,
+  );
 }
 
 export function brandOptions(inventory: readonly unknown[]): string[] {

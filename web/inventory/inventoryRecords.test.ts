@@ -27,7 +27,13 @@ describe('label functions', () => {
     [getCategoryLabel, 'Todas las Categorías', 'Todas', 'All', 'Todas'],
     [getCategoryLabel, 'Pantallas & Video', 'Video', 'Video', 'Vídeo'],
     [getCategoryLabel, 'Energía', 'Energía', 'Energy', 'Energia'],
-    [getCategoryLabel, 'Estructuras / Rigging', 'Estructuras / Rigging', 'Estructuras / Rigging', 'Estructuras / Rigging'],
+    [
+      getCategoryLabel,
+      'Estructuras / Rigging',
+      'Estructuras / Rigging',
+      'Estructuras / Rigging',
+      'Estructuras / Rigging',
+    ],
     [getCategoryLabel, 'Sonido en vivo', 'Sonido en vivo', 'Sonido en vivo', 'Sonido en vivo'],
     [getCategoryLabel, 'constructor', 'constructor', 'constructor', 'constructor'],
     [getCategoryLabel, '__proto__', '__proto__', '__proto__', '__proto__'],
@@ -127,11 +133,19 @@ describe('inventory id allocation', () => {
     const taken = collectTakenInventoryIds(
       [],
       [
-        { type: 'order', originalId: 'ORD-000002', data: { id: 'ORD-000002', items: [{ equipment: { id: 'CV-5000' } }] } },
+        {
+          type: 'order',
+          originalId: 'ORD-000002',
+          data: { id: 'ORD-000002', items: [{ equipment: { id: 'CV-5000' } }] },
+        },
         { type: 'order', originalId: 'ORD-000003', data: { items: 'junk' } },
         { type: 'order' },
       ],
-      [{ id: 'ORD-000001', items: [{ itemId: 'CV-4000' }, { id: 'CV-4001' }, { brand: 'no id' }] }, null, { items: null }],
+      [
+        { id: 'ORD-000001', items: [{ itemId: 'CV-4000' }, { id: 'CV-4001' }, { brand: 'no id' }] },
+        null,
+        { items: null },
+      ],
     );
     expect([...taken].sort()).toEqual(['CV-4000', 'CV-4001', 'CV-5000']);
   });

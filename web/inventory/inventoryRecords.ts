@@ -284,7 +284,9 @@ const ID_MIN = 1000;
 const ID_COUNT = 9000;
 
 function entryData(entry: unknown): unknown {
-  return entry !== null && typeof entry === 'object' && hasOwn(entry, 'data') ? (entry as { data: unknown }).data : undefined;
+  return entry !== null && typeof entry === 'object' && hasOwn(entry, 'data')
+    ? (entry as { data: unknown }).data
+    : undefined;
 }
 
 /**

@@ -69,7 +69,9 @@ export function DispatchSheet({ order, responsible, sheetNumber, issueDate, onCl
         </div>
       </div>
 
-      <h3 className="mt-6 mb-2 text-xs font-bold uppercase tracking-wide text-slate-700">{t('orderModal.equipmentList')}</h3>
+      <h3 className="mt-6 mb-2 text-xs font-bold uppercase tracking-wide text-slate-700">
+        {t('orderModal.equipmentList')}
+      </h3>
       <table className="w-full border-collapse border border-slate-300 text-sm">
         <thead>
           <tr className="bg-slate-100 text-left text-xs font-bold uppercase">
@@ -91,7 +93,9 @@ export function DispatchSheet({ order, responsible, sheetNumber, issueDate, onCl
                 {fieldText(line, 'brand')} {fieldText(line, 'model')}
               </td>
               <td className="border border-slate-300 px-2 py-1 font-mono">{fieldText(line, 'serialNumber')}</td>
-              <td className="border border-slate-300 px-2 py-1 text-center font-bold">{fieldText(line, 'quantityOut')}</td>
+              <td className="border border-slate-300 px-2 py-1 text-center font-bold">
+                {fieldText(line, 'quantityOut')}
+              </td>
             </tr>
           ))}
         </tbody>

@@ -7,10 +7,41 @@ import { OrderModal, type OrderModalProps } from './OrderModal';
 const item = (fields: Partial<InventoryItem> & { id: string }): InventoryItem =>
   ({ serialNumber: 'N/A', quantity: 4, available: 3, reserved: 0, status: 'Disponible', ...fields }) as InventoryItem;
 
-const CONSOLE = item({ id: 'CV-1001', category: 'Audio', subCategory: 'Consolas', brand: 'Yamaha', model: 'CL5', serialNumber: 'SN-CL5-01' });
-const CABLE = item({ id: 'CV-1002', category: 'Energía', subCategory: 'Cableado de Audio', brand: 'Proel', model: 'XLR 10m', quantity: 20, available: 20 });
-const REPAIR = item({ id: 'CV-1003', category: 'Audio', subCategory: 'Altavoces / PA', brand: 'JBL', model: 'VRX', available: 4, status: 'Mantenimiento' });
-const OUT_STAGEBOX = item({ id: 'CV-1004', category: 'Audio', subCategory: 'Stagebox & Snakes Digitales', brand: 'Yamaha', model: 'Rio', available: 2, status: 'En Renta' });
+const CONSOLE = item({
+  id: 'CV-1001',
+  category: 'Audio',
+  subCategory: 'Consolas',
+  brand: 'Yamaha',
+  model: 'CL5',
+  serialNumber: 'SN-CL5-01',
+});
+const CABLE = item({
+  id: 'CV-1002',
+  category: 'Energía',
+  subCategory: 'Cableado de Audio',
+  brand: 'Proel',
+  model: 'XLR 10m',
+  quantity: 20,
+  available: 20,
+});
+const REPAIR = item({
+  id: 'CV-1003',
+  category: 'Audio',
+  subCategory: 'Altavoces / PA',
+  brand: 'JBL',
+  model: 'VRX',
+  available: 4,
+  status: 'Mantenimiento',
+});
+const OUT_STAGEBOX = item({
+  id: 'CV-1004',
+  category: 'Audio',
+  subCategory: 'Stagebox & Snakes Digitales',
+  brand: 'Yamaha',
+  model: 'Rio',
+  available: 2,
+  status: 'En Renta',
+});
 const INVENTORY = [CONSOLE, CABLE, REPAIR, OUT_STAGEBOX];
 const CLIENTS = [
   { id: 'CL-000001', name: 'Producciones Sol', company: 'Sol S.A.' },
@@ -47,7 +78,8 @@ function renderModal(overrides: Partial<OrderModalProps> = {}) {
 }
 
 const pick = (id: string) => fireEvent.click(document.querySelector(`[data-item-id="${id}"]`)!);
-const typeQuantity = (text: string) => fireEvent.change(screen.getByTestId('order-quantity'), { target: { value: text } });
+const typeQuantity = (text: string) =>
+  fireEvent.change(screen.getByTestId('order-quantity'), { target: { value: text } });
 const addButton = () => screen.getByRole('button', { name: '+ Agregar a la orden' });
 const message = () => screen.queryByTestId('order-message')?.textContent ?? null;
 const lineRows = () => screen.queryAllByTestId('order-line');
@@ -81,26 +113,31 @@ describe('equipment lines', () => {
     ['1', null, '1'],
     ['3', null, '3'],
     ['5', STOCK_3, null],
-  ])('adding %s units of an item with 3 on hand: message %j, line quantity %j', (quantity, expectedMessage, lineQty) => {
-    renderModal();
-    pick('CV-1001');
-    typeQuantity(quantity);
-    fireEvent.click(addButton());
-    expect(message()).toBe(expectedMessage);
-    if (lineQty === null) {
-      expect(screen.getByText('No hay equipos agregados a la orden.')).toBeInTheDocument();
-      return;
-    }
-    expect(lineRows()).toHaveLength(1);
-    expect(within(lineRows()[0]).getAllByRole('cell').map((c) => c.textContent)).toEqual([
-      'Audio', 'Consolas', 'Yamaha CL5', 'SN-CL5-01', lineQty, '',
-    ]);
-    // The selection is cleared and the quantity goes back to 1.
-    expect(addButton()).toBeDisabled();
-    expect(screen.getByText('Haz clic en un equipo de la lista para seleccionarlo.')).toBeInTheDocument();
-    pick('CV-1001');
-    expect(screen.getByTestId('order-quantity')).toHaveValue('1');
-  });
+  ])(
+    'adding %s units of an item with 3 on hand: message %j, line quantity %j',
+    (quantity, expectedMessage, lineQty) => {
+      renderModal();
+      pick('CV-1001');
+      typeQuantity(quantity);
+      fireEvent.click(addButton());
+      expect(message()).toBe(expectedMessage);
+      if (lineQty === null) {
+        expect(screen.getByText('No hay equipos agregados a la orden.')).toBeInTheDocument();
+        return;
+      }
+      expect(lineRows()).toHaveLength(1);
+      expect(
+        within(lineRows()[0])
+          .getAllByRole('cell')
+          .map((c) => c.textContent),
+      ).toEqual(['Audio', 'Consolas', 'Yamaha CL5', 'SN-CL5-01', lineQty, '']);
+      // The selection is cleared and the quantity goes back to 1.
+      expect(addButton()).toBeDisabled();
+      expect(screen.getByText('Haz clic en un equipo de la lista para seleccionarlo.')).toBeInTheDocument();
+      pick('CV-1001');
+      expect(screen.getByTestId('order-quantity')).toHaveValue('1');
+    },
+  );
 
   it('refuses the same item twice and removes a line by its item', () => {
     renderModal();
@@ -122,7 +159,14 @@ describe('equipment lines', () => {
     const minus = screen.getByRole('button', { name: '-1' });
     const plus = screen.getByRole('button', { name: '+1' });
     expect(minus).toBeDisabled();
-    for (const [typed, shown] of [['15', '15'], ['150', '15'], ['', '15'], ['abc', '15'], ['0', '15'], ['99', '99']]) {
+    for (const [typed, shown] of [
+      ['15', '15'],
+      ['150', '15'],
+      ['', '15'],
+      ['abc', '15'],
+      ['0', '15'],
+      ['99', '99'],
+    ]) {
       typeQuantity(typed);
       expect(input).toHaveValue(shown);
     }
@@ -166,7 +210,10 @@ describe('clients', () => {
     ['closing instead', false],
   ])('without clients shows the notices and the link, %s', (_name, withNavigation) => {
     const onNavigateToClients = vi.fn();
-    const { props } = renderModal({ clients: undefined, onNavigateToClients: withNavigation ? onNavigateToClients : undefined });
+    const { props } = renderModal({
+      clients: undefined,
+      onNavigateToClients: withNavigation ? onNavigateToClients : undefined,
+    });
     expect(screen.getByRole('option', { name: '⚠️ No hay clientes registrados' })).toBeDisabled();
     fireEvent.click(screen.getByRole('button', { name: 'Ir a Clientes' }));
     expect(onNavigateToClients).toHaveBeenCalledTimes(withNavigation ? 1 : 0);
@@ -224,7 +271,10 @@ describe('confirmation', () => {
       itemsCount: 2,
       status: 'Activa',
     });
-    expect(order.items.map((l) => [l.itemId, l.quantityOut])).toEqual([['CV-1001', 2], ['CV-1002', 10]]);
+    expect(order.items.map((l) => [l.itemId, l.quantityOut])).toEqual([
+      ['CV-1001', 2],
+      ['CV-1002', 10],
+    ]);
     expect(order.id).toMatch(/^ORD-\d{6}$/);
     expect(screen.getByText('Documento de Salida Generado')).toBeInTheDocument();
     expect(screen.getByTestId('dispatch-sheet')).toHaveTextContent('Producciones Sol — Festival');
@@ -331,13 +381,23 @@ describe('dispatch sheet', () => {
     [
       'everything entered',
       { responsible: 'Luis', receiverId: '2456', returnDate: '2025-07-01', notes: 'Frágil', location: 'Teatro' },
-      ['Despachado Por: Luis', 'Receptor: Marta Ruiz (DPI: 2456)', 'Fecha Retorno Est.: 2025-07-01', 'Ubicación: Teatro'],
+      [
+        'Despachado Por: Luis',
+        'Receptor: Marta Ruiz (DPI: 2456)',
+        'Fecha Retorno Est.: 2025-07-01',
+        'Ubicación: Teatro',
+      ],
       true,
     ],
     [
       'the optional fields left empty',
       { responsible: '', receiverId: '', returnDate: '', notes: '', location: '' },
-      ['Despachado Por: No especificado', 'Receptor: Marta Ruiz (DPI: N/A)', 'Fecha Retorno Est.: Por coordinar', 'Ubicación: N/A'],
+      [
+        'Despachado Por: No especificado',
+        'Receptor: Marta Ruiz (DPI: N/A)',
+        'Fecha Retorno Est.: Por coordinar',
+        'Ubicación: N/A',
+      ],
       false,
     ],
   ])('shows %s', (_name, entries, texts, hasNotes) => {
@@ -351,10 +411,14 @@ describe('dispatch sheet', () => {
     confirm();
     const info = screen.getByTestId('sheet-info');
     for (const text of texts) expect(info).toHaveTextContent(text);
-    expect(screen.getByTestId('sheet-signature-responsible')).toHaveTextContent(entries.responsible || 'No especificado');
+    expect(screen.getByTestId('sheet-signature-responsible')).toHaveTextContent(
+      entries.responsible || 'No especificado',
+    );
     if (hasNotes) expect(screen.getByTestId('sheet-notes')).toHaveTextContent('Observaciones: Frágil');
     else expect(screen.queryByTestId('sheet-notes')).toBeNull();
-    expect(screen.getAllByTestId('sheet-line').map((row) => row.textContent)).toEqual(['1AudioConsolasYamaha CL5SN-CL5-012']);
+    expect(screen.getAllByTestId('sheet-line').map((row) => row.textContent)).toEqual([
+      '1AudioConsolasYamaha CL5SN-CL5-012',
+    ]);
     expect(screen.getByTestId('dispatch-sheet')).toHaveClass('print-document');
     expect(screen.getByRole('button', { name: 'Imprimir / Guardar como PDF' }).parentElement).toHaveClass('no-print');
   });

@@ -237,7 +237,10 @@ export function OrderModal({
               </div>
             )}
 
-            <section id="tour-order-client" className="space-y-4 rounded-xl border border-slate-700 bg-slate-800/40 p-4">
+            <section
+              id="tour-order-client"
+              className="space-y-4 rounded-xl border border-slate-700 bg-slate-800/40 p-4"
+            >
               <h3 className="font-semibold text-white">{t('orderModal.event')}</h3>
               <div>
                 <label htmlFor={`${ids}-client`} className={labelClass}>
@@ -352,8 +355,8 @@ export function OrderModal({
                     className={inputClass}
                   />
                   <p className="mt-1 text-xs text-slate-500">
-                    💡 {t('orderModal.suggested')}: {localDateDaysAhead(SUGGESTED_RETURN_DAYS, clock)} ({SUGGESTED_RETURN_DAYS}{' '}
-                    {t('orderModal.daysAfter')})
+                    💡 {t('orderModal.suggested')}: {localDateDaysAhead(SUGGESTED_RETURN_DAYS, clock)} (
+                    {SUGGESTED_RETURN_DAYS} {t('orderModal.daysAfter')})
                   </p>
                 </div>
               </div>
@@ -399,11 +402,7 @@ export function OrderModal({
                   {selectedId !== null ? `✓ ${t('orderModal.equipmentSelected')}` : t('orderModal.selectHint')}
                 </p>
                 {selectedId !== null && (
-                  <QuantityControl
-                    label={t('orderModal.qty')}
-                    quantity={quantity}
-                    onChange={setQuantity}
-                  />
+                  <QuantityControl label={t('orderModal.qty')} quantity={quantity} onChange={setQuantity} />
                 )}
                 <button
                   type="button"
@@ -416,7 +415,10 @@ export function OrderModal({
               </div>
 
               {suggestions.length > 0 && (
-                <div className="rounded-lg border border-amber-500/30 bg-amber-500/10 p-3" data-testid="order-suggestions">
+                <div
+                  className="rounded-lg border border-amber-500/30 bg-amber-500/10 p-3"
+                  data-testid="order-suggestions"
+                >
                   <h4 className="mb-2 text-sm font-semibold text-amber-300">💡 {t('orderModal.suggestions.title')}</h4>
                   <ul className="space-y-2">
                     {suggestions.map((suggestion) => {
@@ -466,7 +468,10 @@ export function OrderModal({
               <LinesTable lines={form.lines} t={t} onRemove={(id) => setField('lines', removeLine(form.lines, id))} />
             </section>
 
-            <section id="tour-order-receiver" className="space-y-4 rounded-xl border border-slate-700 bg-slate-800/40 p-4">
+            <section
+              id="tour-order-receiver"
+              className="space-y-4 rounded-xl border border-slate-700 bg-slate-800/40 p-4"
+            >
               <h3 className="font-semibold text-white">{t('orderModal.receiver')}</h3>
               <div className="grid gap-4 md:grid-cols-3">
                 <div>
@@ -561,9 +566,18 @@ interface EquipmentListProps {
 }
 
 // Kept apart so the clock's tick every second does not redraw a long inventory.
-const EquipmentList = memo(function EquipmentList({ groups, hasSelectable, selectedId, onSelect, t }: EquipmentListProps) {
+const EquipmentList = memo(function EquipmentList({
+  groups,
+  hasSelectable,
+  selectedId,
+  onSelect,
+  t,
+}: EquipmentListProps) {
   return (
-    <div className="max-h-72 overflow-y-auto rounded-lg border border-slate-700 bg-slate-900/60 p-2" data-testid="order-equipment-list">
+    <div
+      className="max-h-72 overflow-y-auto rounded-lg border border-slate-700 bg-slate-900/60 p-2"
+      data-testid="order-equipment-list"
+    >
       {groups.length === 0 ? (
         <div className="flex flex-col items-center gap-2 py-8 text-center text-sm text-slate-500">
           <Package className="h-8 w-8" aria-hidden="true" />

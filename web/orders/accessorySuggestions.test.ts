@@ -3,7 +3,15 @@ import { getAccessorySuggestions } from './accessorySuggestions';
 
 let next = 0;
 const item = (category: string, subCategory: string, available = 2, status = 'Disponible'): InventoryItem =>
-  ({ id: `CV-${1000 + ++next}`, category, subCategory, brand: `B${next}`, model: `M${next}`, available, status }) as unknown as InventoryItem;
+  ({
+    id: `CV-${1000 + ++next}`,
+    category,
+    subCategory,
+    brand: `B${next}`,
+    model: `M${next}`,
+    available,
+    status,
+  }) as unknown as InventoryItem;
 const lineOf = (i: InventoryItem) => ({ itemId: i.id, quantityOut: 1 });
 
 const consoleItem = item('Audio', 'Consolas');
@@ -21,10 +29,28 @@ const dmxCable = item('Energía', 'DMX & Iluminación');
 const processor = item('Video', 'Procesadores & Switchers');
 const truss = item('Trussing', 'Truss & Estructuras');
 
-const INVENTORY = [consoleItem, speaker, mic, wash, ledWall, xlrOld, xlrForm, xlrEmpty, standOld, standForm, stagebox, dmxCable, processor, truss];
+const INVENTORY = [
+  consoleItem,
+  speaker,
+  mic,
+  wash,
+  ledWall,
+  xlrOld,
+  xlrForm,
+  xlrEmpty,
+  standOld,
+  standForm,
+  stagebox,
+  dmxCable,
+  processor,
+  truss,
+];
 
 const summary = (lines: object[], inventory = INVENTORY) =>
-  getAccessorySuggestions(lines, inventory).map((s) => [s.labelKey.split('.').pop(), s.availableItems.map((i) => i.id)]);
+  getAccessorySuggestions(lines, inventory).map((s) => [
+    s.labelKey.split('.').pop(),
+    s.availableItems.map((i) => i.id),
+  ]);
 
 describe('accessory suggestions', () => {
   it.each([
@@ -33,22 +59,47 @@ describe('accessory suggestions', () => {
     [
       'a console: cables (old and form words, in inventory order, none without units) and a stagebox',
       [lineOf(consoleItem)],
-      [['cablesXLR', [xlrOld.id, xlrForm.id]], ['stagebox', [stagebox.id]]],
+      [
+        ['cablesXLR', [xlrOld.id, xlrForm.id]],
+        ['stagebox', [stagebox.id]],
+      ],
     ],
     [
       'speakers and microphones: one stand suggestion, with the speakers\u2019 label',
       [lineOf(speaker), lineOf(mic)],
-      [['pedestalesBocina', [standOld.id, standForm.id]], ['cablesSpeakon', [xlrOld.id, xlrForm.id]]],
+      [
+        ['pedestalesBocina', [standOld.id, standForm.id]],
+        ['cablesSpeakon', [xlrOld.id, xlrForm.id]],
+      ],
     ],
-    ['console and speakers: the cable kind once, as the console rule names it', [lineOf(consoleItem), lineOf(speaker)], [
-      ['cablesXLR', [xlrOld.id, xlrForm.id]],
-      ['stagebox', [stagebox.id]],
-      ['pedestalesBocina', [standOld.id, standForm.id]],
-    ]],
-    ['a form-made cable already on the order removes the cable suggestion', [lineOf(consoleItem), lineOf(xlrForm)], [['stagebox', [stagebox.id]]]],
+    [
+      'console and speakers: the cable kind once, as the console rule names it',
+      [lineOf(consoleItem), lineOf(speaker)],
+      [
+        ['cablesXLR', [xlrOld.id, xlrForm.id]],
+        ['stagebox', [stagebox.id]],
+        ['pedestalesBocina', [standOld.id, standForm.id]],
+      ],
+    ],
+    [
+      'a form-made cable already on the order removes the cable suggestion',
+      [lineOf(consoleItem), lineOf(xlrForm)],
+      [['stagebox', [stagebox.id]]],
+    ],
     ['a form-made stand already on the order removes the stand suggestion', [lineOf(mic), lineOf(standForm)], []],
-    ['lights: no lighting console in stock, DMX cable through the form word', [lineOf(wash)], [['cablesDMX', [dmxCable.id]]]],
-    ['a form-made LED wall fires the screen rule', [lineOf(ledWall)], [['procesadorLED', [processor.id]], ['estructuraLED', [truss.id]]]],
+    [
+      'lights: no lighting console in stock, DMX cable through the form word',
+      [lineOf(wash)],
+      [['cablesDMX', [dmxCable.id]]],
+    ],
+    [
+      'a form-made LED wall fires the screen rule',
+      [lineOf(ledWall)],
+      [
+        ['procesadorLED', [processor.id]],
+        ['estructuraLED', [truss.id]],
+      ],
+    ],
   ])('%s', (_name, lines, expected) => {
     expect(summary(lines)).toEqual(expected);
   });

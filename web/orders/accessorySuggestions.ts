@@ -36,7 +36,13 @@ export const ACCESSORY_RULES: readonly AccessoryRule[] = [
     triggerCategory: 'Audio',
     triggerSubCategory: 'Consolas',
     suggestions: [
-      { category: 'Energía', subCategory: 'Audio', labelKey: `${S}cablesXLR`, reasonKey: `${S}cablesXLRReason`, icon: '🔌' },
+      {
+        category: 'Energía',
+        subCategory: 'Audio',
+        labelKey: `${S}cablesXLR`,
+        reasonKey: `${S}cablesXLRReason`,
+        icon: '🔌',
+      },
       {
         category: 'Audio',
         subCategory: 'Stagebox & Snakes Digitales',
@@ -51,8 +57,20 @@ export const ACCESSORY_RULES: readonly AccessoryRule[] = [
     triggerCategory: 'Audio',
     triggerSubCategory: 'Altavoces / PA',
     suggestions: [
-      { category: 'Audio', subCategory: 'Pedestales', labelKey: `${S}pedestalesBocina`, reasonKey: `${S}pedestalesBocinaReason`, icon: '🦵' },
-      { category: 'Energía', subCategory: 'Audio', labelKey: `${S}cablesSpeakon`, reasonKey: `${S}cablesSpeakonReason`, icon: '🔌' },
+      {
+        category: 'Audio',
+        subCategory: 'Pedestales',
+        labelKey: `${S}pedestalesBocina`,
+        reasonKey: `${S}pedestalesBocinaReason`,
+        icon: '🦵',
+      },
+      {
+        category: 'Energía',
+        subCategory: 'Audio',
+        labelKey: `${S}cablesSpeakon`,
+        reasonKey: `${S}cablesSpeakonReason`,
+        icon: '🔌',
+      },
     ],
   },
   {
@@ -101,7 +119,13 @@ export const ACCESSORY_RULES: readonly AccessoryRule[] = [
     triggerCategory: 'Audio',
     triggerSubCategory: 'Microfonía & RF',
     suggestions: [
-      { category: 'Audio', subCategory: 'Pedestales', labelKey: `${S}clipsPedestal`, reasonKey: `${S}clipsPedestalReason`, icon: '📎' },
+      {
+        category: 'Audio',
+        subCategory: 'Pedestales',
+        labelKey: `${S}clipsPedestal`,
+        reasonKey: `${S}clipsPedestalReason`,
+        icon: '📎',
+      },
     ],
   },
 ];
@@ -143,8 +167,7 @@ export function getAccessorySuggestions(
       met.add(key);
       if (onOrder.some((item) => isOfKind(item, suggestion.category, suggestion.subCategory))) continue;
       const availableItems = inventory.filter(
-        (item) =>
-          isOfKind(item, suggestion.category, suggestion.subCategory) && availableUnits(item) > 0,
+        (item) => isOfKind(item, suggestion.category, suggestion.subCategory) && availableUnits(item) > 0,
       );
       if (availableItems.length > 0) result.push({ ...suggestion, availableItems });
     }

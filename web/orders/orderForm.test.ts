@@ -73,8 +73,17 @@ describe('the equipment list', () => {
       { id: 'd' } as unknown as InventoryItem,
       item({ id: 'e', category: 'Luces', subCategory: 'Luces' }),
     ]);
-    expect(groups.map((g) => [g.key, g.count, g.subGroups.map((s) => [s.key, s.items.map((i) => i.id).join('')])])).toEqual([
-      ['Luces', 3, [['Luces', 'ae'], ['Splitters', 'c']]],
+    expect(
+      groups.map((g) => [g.key, g.count, g.subGroups.map((s) => [s.key, s.items.map((i) => i.id).join('')])]),
+    ).toEqual([
+      [
+        'Luces',
+        3,
+        [
+          ['Luces', 'ae'],
+          ['Splitters', 'c'],
+        ],
+      ],
       ['Audio', 1, [['General / Sin Subcategoría', 'b']]],
       ['Sin Categoría', 1, [['General / Sin Subcategoría', 'd']]],
     ]);
@@ -113,7 +122,13 @@ describe('adding a line', () => {
     ['within stock', [], 'CV-1001', 3, { kind: 'added' }],
     ['above stock', [], 'CV-1001', 5, { kind: 'insufficientStock', available: 3 }],
     ['already listed', [line('CV-1001', 1)], 'CV-1001', 2, { kind: 'alreadySelected' }],
-    ['above stock and already listed: stock first', [line('CV-1001', 1)], 'CV-1001', 4, { kind: 'insufficientStock', available: 3 }],
+    [
+      'above stock and already listed: stock first',
+      [line('CV-1001', 1)],
+      'CV-1001',
+      4,
+      { kind: 'insufficientStock', available: 3 },
+    ],
     ['not selectable', [], 'CV-1002', 1, { kind: 'none' }],
     ['unknown id', [], 'CV-9999', 1, { kind: 'none' }],
     ['nothing selected', [], null, 1, { kind: 'none' }],
@@ -127,8 +142,24 @@ describe('adding a line', () => {
     expect(both).toEqual({
       kind: 'added',
       lines: [
-        { itemId: 'CV-1001', brand: 'Yamaha', model: 'CL5', serialNumber: 'SN-1', category: 'Audio', subCategory: 'Consolas', quantityOut: 2 },
-        { itemId: 'CV-1003', brand: 'Sin marca', model: 'Sin modelo', serialNumber: 'N/A', category: 'General', subCategory: 'General', quantityOut: 1 },
+        {
+          itemId: 'CV-1001',
+          brand: 'Yamaha',
+          model: 'CL5',
+          serialNumber: 'SN-1',
+          category: 'Audio',
+          subCategory: 'Consolas',
+          quantityOut: 2,
+        },
+        {
+          itemId: 'CV-1003',
+          brand: 'Sin marca',
+          model: 'Sin modelo',
+          serialNumber: 'N/A',
+          category: 'General',
+          subCategory: 'General',
+          quantityOut: 1,
+        },
       ],
     });
   });
@@ -167,9 +198,25 @@ describe('confirmation', () => {
     expect(result.kind).toBe('confirmed');
     if (result.kind !== 'confirmed') return;
     expect(Object.keys(result.order)).toEqual([
-      'id', 'orderNumber', 'clientId', 'client', 'clientName', 'eventName', 'location', 'dispatchDate', 'returnDate',
-      'dispatchDateTime', 'expectedReturnDate', 'assignedTech', 'dispatchedBy', 'receivedBy', 'items', 'itemsCount',
-      'notes', 'status', 'createdAt',
+      'id',
+      'orderNumber',
+      'clientId',
+      'client',
+      'clientName',
+      'eventName',
+      'location',
+      'dispatchDate',
+      'returnDate',
+      'dispatchDateTime',
+      'expectedReturnDate',
+      'assignedTech',
+      'dispatchedBy',
+      'receivedBy',
+      'items',
+      'itemsCount',
+      'notes',
+      'status',
+      'createdAt',
     ]);
     expect(result.order).toEqual({
       id: 'ORD-345678',
@@ -203,21 +250,39 @@ describe('confirmation', () => {
     );
     expect(result).toMatchObject({
       kind: 'confirmed',
-      order: { clientId: 'unknown', assignedTech: 'No asignado', dispatchedBy: 'No asignado', returnDate: '2025-03-14', expectedReturnDate: '', eventName: '   ' },
+      order: {
+        clientId: 'unknown',
+        assignedTech: 'No asignado',
+        dispatchedBy: 'No asignado',
+        returnDate: '2025-03-14',
+        expectedReturnDate: '',
+        eventName: '   ',
+      },
     });
   });
 
   it('takes a cleared dispatch date-time as empty dates', () => {
     const result = submitOrder({ ...FILLED, dispatchDateTime: '', expectedReturnDate: '' }, INVENTORY, NOW);
-    expect(result).toMatchObject({ kind: 'confirmed', order: { dispatchDate: '', dispatchDateTime: '', returnDate: '' } });
+    expect(result).toMatchObject({
+      kind: 'confirmed',
+      order: { dispatchDate: '', dispatchDateTime: '', returnDate: '' },
+    });
   });
 
   it.each([
     ['still in stock', INVENTORY, null],
     ['fewer units now', [item({ id: 'CV-1001', available: 2 }), BARE], { itemId: 'CV-1001', available: 2 }],
     ['item gone', [CONSOLE], { itemId: 'CV-1003', available: 0 }],
-    ['item now in repair', [item({ id: 'CV-1001', status: 'Mantenimiento' }), BARE], { itemId: 'CV-1001', available: 0 }],
-    ['item now rented out', [item({ id: 'CV-1001', available: 0, status: 'En Renta' }), BARE], { itemId: 'CV-1001', available: 0 }],
+    [
+      'item now in repair',
+      [item({ id: 'CV-1001', status: 'Mantenimiento' }), BARE],
+      { itemId: 'CV-1001', available: 0 },
+    ],
+    [
+      'item now rented out',
+      [item({ id: 'CV-1001', available: 0, status: 'En Renta' }), BARE],
+      { itemId: 'CV-1001', available: 0 },
+    ],
   ])('checks the stock again: %s', (_name, inventory, shortfall) => {
     expect(findStockShortfall(FILLED.lines, inventory)).toEqual(shortfall);
     const result = submitOrder(FILLED, inventory, NOW);

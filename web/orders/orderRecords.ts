@@ -26,14 +26,7 @@ export type OrderStatus =
   | 'Eliminado'
   | 'Eliminada';
 
-export type CanonicalOrderStatus =
-  | 'draft'
-  | 'active'
-  | 'ready'
-  | 'in_transit'
-  | 'returned'
-  | 'archived'
-  | 'deleted';
+export type CanonicalOrderStatus = 'draft' | 'active' | 'ready' | 'in_transit' | 'returned' | 'archived' | 'deleted';
 
 export const CANONICAL_ORDER_STATUSES: readonly CanonicalOrderStatus[] = [
   'draft',
@@ -99,14 +92,7 @@ export interface DispatchOrder {
 
 /** Values of the orders screen's status selector. */
 export type OrderStatusFilter =
-  | 'all'
-  | 'Activa'
-  | 'ready'
-  | 'in_transit'
-  | 'returned'
-  | 'archived'
-  | 'deleted'
-  | 'draft';
+  'all' | 'Activa' | 'ready' | 'in_transit' | 'returned' | 'archived' | 'deleted' | 'draft';
 
 export interface SavedOrderFilter {
   id: string;
@@ -246,7 +232,10 @@ export function orderDateKey(order: unknown): string {
 
 /** `itemsCount` as a number; missing counts 0. */
 export function orderItemsCount(order: unknown): number {
-  return asNumber(order !== null && typeof order === 'object' ? (order as Record<string, unknown>).itemsCount : undefined, 0);
+  return asNumber(
+    order !== null && typeof order === 'object' ? (order as Record<string, unknown>).itemsCount : undefined,
+    0,
+  );
 }
 
 /** Today's local date, YYYY-MM-DD. */
@@ -264,4 +253,3 @@ export function localDateDaysAhead(days: number, now: Date = new Date()): string
   const d = new Date(now.getFullYear(), now.getMonth(), now.getDate() + days);
   return toLocalDateKey(d);
 }
-

@@ -45,7 +45,9 @@ export function moveStockForOrder<T extends object>(
     const text = asText(id);
     if (text !== '') wanted.add(text);
   }
-  const returning = isReturningStatus(order !== null && typeof order === 'object' ? (order as { status?: unknown }).status : undefined);
+  const returning = isReturningStatus(
+    order !== null && typeof order === 'object' ? (order as { status?: unknown }).status : undefined,
+  );
   return inventory.map((item) => {
     const id = fieldText(item, 'id');
     if (id === '' || !wanted.has(id)) return item;

@@ -109,7 +109,11 @@ describe('setters', () => {
       result.current.updateDownloadPath('/home/me/Descargas');
       result.current.updateCompanyName('Sonido Total');
     });
-    expect(storedConfig()).toEqual({ companyName: 'Sonido Total', currency: 'CLP', downloadPath: '/home/me/Descargas' });
+    expect(storedConfig()).toEqual({
+      companyName: 'Sonido Total',
+      currency: 'CLP',
+      downloadPath: '/home/me/Descargas',
+    });
     expect(result.current.formatCurrency(1000)).toBe(
       new Intl.NumberFormat('es-CL', { style: 'currency', currency: 'CLP', maximumFractionDigits: 0 }).format(1000),
     );

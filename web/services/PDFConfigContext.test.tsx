@@ -23,8 +23,12 @@ describe('PDFConfigProvider load', () => {
   it.each([
     ['nothing stored', undefined, {}, false],
     ['a partial record', '{"primaryColor":"#FF0000"}', { primaryColor: '#FF0000' }, false],
-    ['extra and odd members kept as they are', '{"watermarkOpacity":3,"textColor":"123456","brand":"x"}',
-      { watermarkOpacity: 3, textColor: '123456', brand: 'x' }, false],
+    [
+      'extra and odd members kept as they are',
+      '{"watermarkOpacity":3,"textColor":"123456","brand":"x"}',
+      { watermarkOpacity: 3, textColor: '123456', brand: 'x' },
+      false,
+    ],
     ['text that is not JSON', '{"primaryColor"', {}, true],
     ['a stored string', '"#FF0000"', {}, true],
     ['a list', '[["primaryColor","#FF0000"]]', {}, true],

@@ -30,7 +30,11 @@ const INFO_STYLE: ToastStyle = {
 };
 
 const TOAST_STYLES: Readonly<Record<string, ToastStyle>> = {
-  success: { box: 'bg-emerald-500/20 border-emerald-500/30 text-emerald-400', Icon: CircleCheckBig, icon: 'text-emerald-400' },
+  success: {
+    box: 'bg-emerald-500/20 border-emerald-500/30 text-emerald-400',
+    Icon: CircleCheckBig,
+    icon: 'text-emerald-400',
+  },
   error: { box: 'bg-red-500/20 border-red-500/30 text-red-400', Icon: CircleX, icon: 'text-red-400' },
   warning: { box: 'bg-amber-500/20 border-amber-500/30 text-amber-400', Icon: CircleAlert, icon: 'text-amber-400' },
   info: INFO_STYLE,
@@ -81,7 +85,9 @@ export function SimpleToastProvider({ children }: { children: ReactNode }) {
   }, []);
 
   const removeToast = useCallback((id: string) => {
-    setToasts((current) => (current.some((toast) => toast.id === id) ? current.filter((toast) => toast.id !== id) : current));
+    setToasts((current) =>
+      current.some((toast) => toast.id === id) ? current.filter((toast) => toast.id !== id) : current,
+    );
   }, []);
 
   const showToast = useCallback(

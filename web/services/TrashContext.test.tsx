@@ -74,7 +74,11 @@ describe('TrashProvider operations', () => {
     const { result } = renderBin(JSON.stringify({ items: [item] }));
     let restored: unknown[] = [];
     act(() => {
-      restored = [result.current.restoreItem(item.id), result.current.restoreItem(item.id), result.current.restoreItem('nope')];
+      restored = [
+        result.current.restoreItem(item.id),
+        result.current.restoreItem(item.id),
+        result.current.restoreItem('nope'),
+      ];
     });
     expect(restored).toEqual([item.data, null, null]);
     expect(result.current.totalCount).toBe(0);

@@ -117,10 +117,7 @@ export function TrashProvider({ children }: { children: ReactNode }) {
 
   const getItem = useCallback((id: string) => latest.current.find((entry) => entry.id === id), []);
 
-  const getItemsByType = useCallback(
-    (type: string) => latest.current.filter((entry) => entry.type === type),
-    [],
-  );
+  const getItemsByType = useCallback((type: string) => latest.current.filter((entry) => entry.type === type), []);
 
   const value = useMemo<TrashContextValue>(
     () => ({

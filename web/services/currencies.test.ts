@@ -32,11 +32,33 @@ describe('formatCurrency', () => {
 describe('CURRENCIES', () => {
   it('holds the 20 codes in the order of the settings list, with 0 decimals only for CLP, PYG and VES', () => {
     expect(Object.keys(CURRENCIES)).toEqual([
-      'USD', 'EUR', 'GTQ', 'HNL', 'NIO', 'CRC', 'PAB', 'BZD', 'MXN', 'COP',
-      'CLP', 'ARS', 'PEN', 'BRL', 'UYU', 'PYG', 'BOB', 'VES', 'DOP', 'CUP',
+      'USD',
+      'EUR',
+      'GTQ',
+      'HNL',
+      'NIO',
+      'CRC',
+      'PAB',
+      'BZD',
+      'MXN',
+      'COP',
+      'CLP',
+      'ARS',
+      'PEN',
+      'BRL',
+      'UYU',
+      'PYG',
+      'BOB',
+      'VES',
+      'DOP',
+      'CUP',
     ]);
     const withDecimals = Object.values(CURRENCIES).filter((info) => 'decimals' in info);
-    expect(withDecimals.map((info) => [info.code, info.decimals])).toEqual([['CLP', 0], ['PYG', 0], ['VES', 0]]);
+    expect(withDecimals.map((info) => [info.code, info.decimals])).toEqual([
+      ['CLP', 0],
+      ['PYG', 0],
+      ['VES', 0],
+    ]);
     for (const [code, info] of Object.entries(CURRENCIES)) {
       expect(info.code).toBe(code);
       expect(() => formatCurrency(1, code)).not.toThrow();

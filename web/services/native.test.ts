@@ -28,7 +28,11 @@ describe('message', () => {
     ['a text is the title', 'Aviso', { message: 'Hola', title: 'Aviso' }],
     ['kind and title', { title: 'Error', kind: 'error' as const }, { message: 'Hola', title: 'Error', kind: 'error' }],
     ['named button set unchanged', { buttons: 'YesNo' }, { message: 'Hola', buttons: 'YesNo' }],
-    ['ok and cancel', { buttons: { ok: 'Sí', cancel: 'No' } }, { message: 'Hola', buttons: { OkCancelCustom: ['Sí', 'No'] } }],
+    [
+      'ok and cancel',
+      { buttons: { ok: 'Sí', cancel: 'No' } },
+      { message: 'Hola', buttons: { OkCancelCustom: ['Sí', 'No'] } },
+    ],
     [
       'yes, no and cancel in that order',
       { buttons: { cancel: 'C', no: 'N', yes: 'Y' } },
@@ -67,7 +71,10 @@ describe('confirm', () => {
   ])('asks with OK and Cancel buttons: %s', async (_name, options, buttons) => {
     const invoke = installBridge('Ok');
     await confirm('¿Seguro?', options);
-    expect(invoke).toHaveBeenCalledWith('plugin:dialog|message', expect.objectContaining({ message: '¿Seguro?', buttons }));
+    expect(invoke).toHaveBeenCalledWith(
+      'plugin:dialog|message',
+      expect.objectContaining({ message: '¿Seguro?', buttons }),
+    );
   });
 
   it('passes a refusal of the host on to the caller', async () => {
@@ -92,7 +99,9 @@ describe('dialogs and the file write', () => {
     invoke.mockResolvedValueOnce(null);
     const filters = [{ name: 'PDF', extensions: ['pdf'] }];
     await expect(save({ defaultPath: 'documento.pdf', filters })).resolves.toBeNull();
-    expect(invoke).toHaveBeenLastCalledWith('plugin:dialog|save', { options: { defaultPath: 'documento.pdf', filters } });
+    expect(invoke).toHaveBeenLastCalledWith('plugin:dialog|save', {
+      options: { defaultPath: 'documento.pdf', filters },
+    });
   });
 
   it('sends the bytes as the body with the path URI-encoded in a header', async () => {
@@ -107,8 +116,12 @@ describe('dialogs and the file write', () => {
   it('takes a file URL and refuses any other URL before sending', async () => {
     const invoke = installBridge(null);
     await writeFile(new URL('file:///tmp/a.pdf'), new Uint8Array([1]));
-    expect(invoke.mock.calls[0][2]).toEqual({ headers: { path: encodeURIComponent('file:///tmp/a.pdf'), options: '{}' } });
-    await expect(writeFile(new URL('https://example.com/a.pdf'), new Uint8Array([1]))).rejects.toThrow('Must be a file URL.');
+    expect(invoke.mock.calls[0][2]).toEqual({
+      headers: { path: encodeURIComponent('file:///tmp/a.pdf'), options: '{}' },
+    });
+    await expect(writeFile(new URL('https://example.com/a.pdf'), new Uint8Array([1]))).rejects.toThrow(
+      'Must be a file URL.',
+    );
     expect(invoke).toHaveBeenCalledTimes(1);
   });
 });

@@ -24,10 +24,7 @@ export type MessageKind = 'info' | 'warning' | 'error';
 
 /** A button set by name ("Ok", "OkCancel", "YesNo", "YesNoCancel") or with own labels. */
 export type MessageButtons =
-  | string
-  | { ok: string; cancel: string }
-  | { yes: string; no: string; cancel: string }
-  | { ok: string };
+  string | { ok: string; cancel: string } | { yes: string; no: string; cancel: string } | { ok: string };
 
 export interface MessageOptions {
   title?: string;

@@ -36,8 +36,7 @@ export function parseStoredTrash(raw: string | null): LoadedTrash {
   } catch (error) {
     return { items: [], error: error instanceof Error ? error : new Error(String(error)) };
   }
-  const items =
-    parsed !== null && typeof parsed === 'object' ? (parsed as { items?: unknown }).items : undefined;
+  const items = parsed !== null && typeof parsed === 'object' ? (parsed as { items?: unknown }).items : undefined;
   if (!Array.isArray(items)) {
     return { items: [], error: new Error('La papelera guardada no contiene una lista de elementos') };
   }

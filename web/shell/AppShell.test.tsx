@@ -57,9 +57,22 @@ vi.mock('../quotes/QuoteBoard', () => ({
   },
 }));
 
-const ITEM = { id: 'CV-0001', brand: 'Shure', model: 'SM58', quantity: 4, available: 4, reserved: 0, status: 'Disponible' };
+const ITEM = {
+  id: 'CV-0001',
+  brand: 'Shure',
+  model: 'SM58',
+  quantity: 4,
+  available: 4,
+  reserved: 0,
+  status: 'Disponible',
+};
 const CLIENT = { id: 'CL-000001', name: 'Ana' };
-const ORDER = { id: 'ORD-000001', orderNumber: 'ORD-000001', status: 'Activa', items: [{ itemId: 'CV-0001', quantityOut: 3 }] };
+const ORDER = {
+  id: 'ORD-000001',
+  orderNumber: 'ORD-000001',
+  status: 'Activa',
+  items: [{ itemId: 'CV-0001', quantityOut: 3 }],
+};
 
 async function startMainScreen(stores: { inventory?: object[]; clients?: object[]; orders?: object[] } = {}) {
   for (const name of ['inventory', 'clients', 'orders', 'quotes'] as const) await clearStore(name);

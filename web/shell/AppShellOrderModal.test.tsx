@@ -8,7 +8,10 @@ import type { DashboardViewProps } from '../reports/Dashboard';
 import { allocateOrderNumber } from '../orders/orderRecords';
 
 // The main screen's own order modal, seen through the props it is given.
-const seen = vi.hoisted(() => ({ modal: null as OrderModalProps | null, dashboard: null as DashboardViewProps | null }));
+const seen = vi.hoisted(() => ({
+  modal: null as OrderModalProps | null,
+  dashboard: null as DashboardViewProps | null,
+}));
 
 vi.mock('../orders/OrderModal', () => ({
   OrderModal: (props: OrderModalProps) => {
@@ -28,9 +31,22 @@ vi.mock('../orders/orderRecords', async (importOriginal) => {
 });
 vi.mock('../orders/OrdersScreen', () => ({ default: () => <div data-testid="view-reports" /> }));
 
-const ITEM = { id: 'CV-0001', brand: 'Shure', model: 'SM58', quantity: 4, available: 4, reserved: 0, status: 'Disponible' };
+const ITEM = {
+  id: 'CV-0001',
+  brand: 'Shure',
+  model: 'SM58',
+  quantity: 4,
+  available: 4,
+  reserved: 0,
+  status: 'Disponible',
+};
 const STORED = { id: 'ORD-000041', orderNumber: 'ORD-000042', status: 'archived', items: [] };
-const NEW_ORDER = { id: 'ORD-000041', orderNumber: 'ORD-000041', status: 'Activa', items: [{ itemId: 'CV-0001', quantityOut: 3 }] };
+const NEW_ORDER = {
+  id: 'ORD-000041',
+  orderNumber: 'ORD-000041',
+  status: 'Activa',
+  items: [{ itemId: 'CV-0001', quantityOut: 3 }],
+};
 
 async function startMainScreen() {
   for (const name of ['inventory', 'clients', 'orders', 'quotes'] as const) await clearStore(name);
@@ -70,10 +86,12 @@ describe("the main screen's order modal", () => {
     await startMainScreen();
     expect(seen.modal!.inventory).toEqual([ITEM]);
     act(() => seen.modal!.onConfirmDispatch(NEW_ORDER as never, ['CV-0001']));
-    await waitFor(() => expect(seen.dashboard!.orders.map((o) => [o.id, o.orderNumber])).toEqual([
-      ['ORD-000043', 'ORD-000043'],
-      ['ORD-000041', 'ORD-000042'],
-    ]));
+    await waitFor(() =>
+      expect(seen.dashboard!.orders.map((o) => [o.id, o.orderNumber])).toEqual([
+        ['ORD-000043', 'ORD-000043'],
+        ['ORD-000041', 'ORD-000042'],
+      ]),
+    );
     expect(seen.dashboard!.inventory[0]).toMatchObject({ available: 1, reserved: 3 });
     await waitFor(async () => expect(await getAllRecords('orders')).toHaveLength(2));
   });

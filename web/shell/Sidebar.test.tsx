@@ -38,7 +38,13 @@ describe('Sidebar', () => {
     renderSidebar();
     const ids = Array.from(document.querySelectorAll('button[id^="tour-"]')).map((b) => b.id);
     expect(ids).toEqual([...NAV_ENTRIES.map((e) => e.tourId), 'tour-settings']);
-    expect(ids.slice(0, 5)).toEqual(['tour-dashboard', 'tour-inventory', 'tour-clients', 'tour-analytics', 'tour-orders']);
+    expect(ids.slice(0, 5)).toEqual([
+      'tour-dashboard',
+      'tour-inventory',
+      'tour-clients',
+      'tour-analytics',
+      'tour-orders',
+    ]);
   });
 
   it.each([

@@ -26,7 +26,10 @@ describe('computeRentalCount', () => {
   });
 
   it('keeps counts under ids such as "__proto__" and "constructor" apart from object internals', () => {
-    const counts = computeRentalCount([{ clientId: '__proto__' }, { clientId: 'constructor' }, { clientId: '__proto__' }], []);
+    const counts = computeRentalCount(
+      [{ clientId: '__proto__' }, { clientId: 'constructor' }, { clientId: '__proto__' }],
+      [],
+    );
     expect(counts.get('__proto__')).toBe(2);
     expect(counts.get('constructor')).toBe(1);
   });

@@ -137,7 +137,7 @@ export const en: TranslationTable = {
     confirm: 'Yes, Delete',
     total: 'Total',
     editClient: 'Edit Client',
-    editSubtitle: 'Update the client\'s details',
+    editSubtitle: "Update the client's details",
     newSubtitle: 'Register a new client in the system',
     save: 'Save Changes',
     register: 'Register Client',
@@ -324,7 +324,7 @@ export const en: TranslationTable = {
   },
   settings: {
     title: 'Settings',
-    subtitle: 'Manage the system\'s preferences and data',
+    subtitle: "Manage the system's preferences and data",
     footer: 'Data stored locally',
     logoUpdated: 'Logo updated successfully.',
     logoRemoved: 'Logo removed.',
@@ -433,7 +433,8 @@ export const en: TranslationTable = {
       imported: 'Settings imported',
       exportError: 'Export error',
       importError: 'Invalid or corrupt file',
-      resetConfirmDesc: 'All colors, typography and options will be restored to their default values. This action cannot be undone.',
+      resetConfirmDesc:
+        'All colors, typography and options will be restored to their default values. This action cannot be undone.',
       watermarkPositions: {
         center: 'Center',
         topLeft: 'Top Left',
@@ -581,25 +582,34 @@ export const en: TranslationTable = {
     descriptions: {
       'Superficies digitales/análogas': 'Digital/analog surfaces',
       'Line Array, subwoofers, altavoces': 'Line Array, subwoofers, speakers',
-      'Micrófonos dinámicos/condensador, receptores e inalámbricos': 'Dynamic/condenser microphones, receivers & wireless',
-      'Monitores de piso (wedges), sistemas In-Ear, transmisores y bodypacks': 'Floor monitors (wedges), In-Ear systems, transmitters & bodypacks',
+      'Micrófonos dinámicos/condensador, receptores e inalámbricos':
+        'Dynamic/condenser microphones, receivers & wireless',
+      'Monitores de piso (wedges), sistemas In-Ear, transmisores y bodypacks':
+        'Floor monitors (wedges), In-Ear systems, transmitters & bodypacks',
       'DriveRacks, crossovers, ecualizadores, amplificadores, DI': 'DriveRacks, crossovers, equalizers, amplifiers, DI',
       'Racks de escenario Dante, MADI, AES50': 'Dante, MADI, AES50 stage racks',
       'Pedestales de micrófono, poles y pedestales de bocina': 'Mic stands, poles & speaker stands',
       'Cabezas móviles, PAR LED, barras, efectos': 'Moving heads, LED PARs, bars, effects',
       'Distribuidores de señal DMX, ArtNet, Splitters': 'DMX signal distributors, ArtNet, Splitters',
       'MA Lighting, ETC, Chamsys, Avolites, Hog': 'MA Lighting, ETC, Chamsys, Avolites, Hog',
-      'Módulos LED indoor/outdoor, TVs, proyectores, telones de proyección': 'Indoor/outdoor LED modules, TVs, projectors, projection screens',
-      'Senders Novastar, escaladores de video, switchers ATEM, convertidores SDI/HDMI': 'Novastar senders, video scalers, ATEM switchers, SDI/HDMI converters',
-      'MacBook Pro, laptops de reproducción/VJ, media servers Resolume, licencias dongle': 'MacBook Pro, VJ/playback laptops, Resolume media servers, dongle licenses',
+      'Módulos LED indoor/outdoor, TVs, proyectores, telones de proyección':
+        'Indoor/outdoor LED modules, TVs, projectors, projection screens',
+      'Senders Novastar, escaladores de video, switchers ATEM, convertidores SDI/HDMI':
+        'Novastar senders, video scalers, ATEM switchers, SDI/HDMI converters',
+      'MacBook Pro, laptops de reproducción/VJ, media servers Resolume, licencias dongle':
+        'MacBook Pro, VJ/playback laptops, Resolume media servers, dongle licenses',
       'XLR, Speakon, Snakes, Mangueras Análogas, Jack 1/4"': 'XLR, Speakon, Snakes, Analog hoses, 1/4" Jack',
       'EtherCON Cat6, Dante, Fibra Óptica, BNC': 'EtherCON Cat6, Dante, Fiber Optic, BNC',
       'DMX 5-Pin, DMX 3-Pin, Cables de Señal LED, ArtNet': 'DMX 5-Pin, DMX 3-Pin, LED signal cables, ArtNet',
       'PowerCON, Socapex, Trifásicos, Camlok, Extensiones AC': 'PowerCON, Socapex, Three-phase, Camlok, AC extensions',
-      'Tramos cuadrados, triangulares, esquineros, cubos, arcos, spigots': 'Square, triangular sections, corners, cubes, arches, spigots',
-      'Módulos 2x1m / 4x4ft, patas telescópicas, escaleras, skirts, barandillas': '2x1m / 4x4ft modules, telescopic legs, stairs, skirts, railings',
-      'Motores de cadena, tecles manuales, torres elevadoras, Genie lifts': 'Chain motors, manual hoists, lifting towers, Genie lifts',
-      'Clamps, ganchos C, eslingas de acero, grilletes, bases pesadas': 'Clamps, C-hooks, steel slings, shackles, heavy bases',
+      'Tramos cuadrados, triangulares, esquineros, cubos, arcos, spigots':
+        'Square, triangular sections, corners, cubes, arches, spigots',
+      'Módulos 2x1m / 4x4ft, patas telescópicas, escaleras, skirts, barandillas':
+        '2x1m / 4x4ft modules, telescopic legs, stairs, skirts, railings',
+      'Motores de cadena, tecles manuales, torres elevadoras, Genie lifts':
+        'Chain motors, manual hoists, lifting towers, Genie lifts',
+      'Clamps, ganchos C, eslingas de acero, grilletes, bases pesadas':
+        'Clamps, C-hooks, steel slings, shackles, heavy bases',
       'Fender, Gibson, PRS, Ibanez, Jackson, etc.': 'Fender, Gibson, PRS, Ibanez, Jackson, etc.',
       'Taylor, Martin, Yamaha, Takamine, etc.': 'Taylor, Martin, Yamaha, Takamine, etc.',
       'Fender Precision, Jazz Bass, Music Man, etc.': 'Fender Precision, Jazz Bass, Music Man, etc.',
@@ -620,7 +630,7 @@ export const en: TranslationTable = {
     dispatchDateTime: 'Dispatch Date and Time *',
     returnDate: 'Estimated Return Date',
     responsible: 'Dispatch Manager (Optional)',
-    responsibleHelp: '✏️ Leave blank if you don\'t want to specify a person in charge right now.',
+    responsibleHelp: "✏️ Leave blank if you don't want to specify a person in charge right now.",
     selectEquipment: '2. Equipment Selection',
     available: 'Available',
     searchEquipment: 'Search equipment by brand, model, serial, category or subcategory...',
@@ -701,7 +711,7 @@ export const en: TranslationTable = {
     preview: 'Preview',
     selectAll: 'Select all',
     deselectAll: 'Deselect all',
-    noSelected: 'You haven\'t selected any equipment to generate a label.',
+    noSelected: "You haven't selected any equipment to generate a label.",
     type: 'Type',
     noSelectionTitle: 'No selection',
     noSelectionDesc: 'Select at least one item to generate labels.',
@@ -826,7 +836,8 @@ export const en: TranslationTable = {
     splTotal: 'Total SPL',
     numSources: 'Number of sources',
     sourceValues: 'Individual values',
-    pdfNote: 'Document generated automatically by Corvantis. The calculations are a technical reference and must be validated by a professional.',
+    pdfNote:
+      'Document generated automatically by Corvantis. The calculations are a technical reference and must be validated by a professional.',
     electricalConfig: 'Electrical Configuration',
     avgPower: 'Average power',
     amperage: 'Amperage (with margin)',
@@ -1138,7 +1149,8 @@ export const en: TranslationTable = {
     noResults: 'No results',
     noResultsDesc: 'No items match your search or filter.',
     emptyModalTitle: 'Empty Trash',
-    emptyModalDesc: 'Are you sure you want to empty the trash?\n\nAll items will be permanently deleted and cannot be recovered.',
+    emptyModalDesc:
+      'Are you sure you want to empty the trash?\n\nAll items will be permanently deleted and cannot be recovered.',
     confirmEmpty: 'Yes, Empty All',
     cancel: 'Cancel',
     deleteModalTitle: 'Delete Permanently',
@@ -1194,7 +1206,7 @@ export const en: TranslationTable = {
     noActivity: 'No activity in the last 24h',
     showing: 'Showing',
     recentActivities: 'recent activities',
-    ordersToday: 'Today\'s orders',
+    ordersToday: "Today's orders",
     ordersThisWeek: 'Orders this week',
     totalPDFs: 'Total PDFs',
     generatedDocs: 'Generated documents',
@@ -1229,7 +1241,7 @@ export const en: TranslationTable = {
   glossary: {
     pitch: 'Distance between each pixel on the screen. The smaller the number, the sharper it looks up close.',
     dmx: 'The language lighting consoles use to talk to the fixtures.',
-    awg: 'Electrical wire thickness. If it\'s too thin for high current, it can burn.',
+    awg: "Electrical wire thickness. If it's too thin for high current, it can burn.",
     spl: 'Sound Pressure Level. How loud something sounds, measured in decibels (dB).',
     kw: 'Kilowatt. Measures how much electrical power equipment draws. 1 kW ≈ 4 microwaves.',
     nits: 'Screen brightness unit. More nits = more visible in direct sunlight.',
@@ -1248,7 +1260,7 @@ export const en: TranslationTable = {
     'Truss & Structures': 'Truss & Structures',
     Backline: 'Backline',
     Todas: 'All',
-    'Energía': 'Cabling & Energy',
+    Energía: 'Cabling & Energy',
   },
   subCategories: {
     Todas: 'All',

@@ -433,7 +433,8 @@ export const es = {
       imported: 'Configuración importada',
       exportError: 'Error al exportar',
       importError: 'Archivo inválido o corrupto',
-      resetConfirmDesc: 'Se restaurarán todos los colores, tipografía y opciones a sus valores por defecto. Esta acción no se puede deshacer.',
+      resetConfirmDesc:
+        'Se restaurarán todos los colores, tipografía y opciones a sus valores por defecto. Esta acción no se puede deshacer.',
       watermarkPositions: {
         center: 'Centro',
         topLeft: 'Superior Izquierda',
@@ -581,25 +582,35 @@ export const es = {
     descriptions: {
       'Superficies digitales/análogas': 'Superficies digitales/análogas',
       'Line Array, subwoofers, altavoces': 'Line Array, subwoofers, altavoces',
-      'Micrófonos dinámicos/condensador, receptores e inalámbricos': 'Micrófonos dinámicos/condensador, receptores e inalámbricos',
-      'Monitores de piso (wedges), sistemas In-Ear, transmisores y bodypacks': 'Monitores de piso (wedges), sistemas In-Ear, transmisores y bodypacks',
-      'DriveRacks, crossovers, ecualizadores, amplificadores, DI': 'DriveRacks, crossovers, ecualizadores, amplificadores, DI',
+      'Micrófonos dinámicos/condensador, receptores e inalámbricos':
+        'Micrófonos dinámicos/condensador, receptores e inalámbricos',
+      'Monitores de piso (wedges), sistemas In-Ear, transmisores y bodypacks':
+        'Monitores de piso (wedges), sistemas In-Ear, transmisores y bodypacks',
+      'DriveRacks, crossovers, ecualizadores, amplificadores, DI':
+        'DriveRacks, crossovers, ecualizadores, amplificadores, DI',
       'Racks de escenario Dante, MADI, AES50': 'Racks de escenario Dante, MADI, AES50',
       'Pedestales de micrófono, poles y pedestales de bocina': 'Pedestales de micrófono, poles y pedestales de bocina',
       'Cabezas móviles, PAR LED, barras, efectos': 'Cabezas móviles, PAR LED, barras, efectos',
       'Distribuidores de señal DMX, ArtNet, Splitters': 'Distribuidores de señal DMX, ArtNet, Splitters',
       'MA Lighting, ETC, Chamsys, Avolites, Hog': 'MA Lighting, ETC, Chamsys, Avolites, Hog',
-      'Módulos LED indoor/outdoor, TVs, proyectores, telones de proyección': 'Módulos LED indoor/outdoor, TVs, proyectores, telones de proyección',
-      'Senders Novastar, escaladores de video, switchers ATEM, convertidores SDI/HDMI': 'Senders Novastar, escaladores de video, switchers ATEM, convertidores SDI/HDMI',
-      'MacBook Pro, laptops de reproducción/VJ, media servers Resolume, licencias dongle': 'MacBook Pro, laptops de reproducción/VJ, media servers Resolume, licencias dongle',
+      'Módulos LED indoor/outdoor, TVs, proyectores, telones de proyección':
+        'Módulos LED indoor/outdoor, TVs, proyectores, telones de proyección',
+      'Senders Novastar, escaladores de video, switchers ATEM, convertidores SDI/HDMI':
+        'Senders Novastar, escaladores de video, switchers ATEM, convertidores SDI/HDMI',
+      'MacBook Pro, laptops de reproducción/VJ, media servers Resolume, licencias dongle':
+        'MacBook Pro, laptops de reproducción/VJ, media servers Resolume, licencias dongle',
       'XLR, Speakon, Snakes, Mangueras Análogas, Jack 1/4"': 'XLR, Speakon, Snakes, Mangueras Análogas, Jack 1/4"',
       'EtherCON Cat6, Dante, Fibra Óptica, BNC': 'EtherCON Cat6, Dante, Fibra Óptica, BNC',
       'DMX 5-Pin, DMX 3-Pin, Cables de Señal LED, ArtNet': 'DMX 5-Pin, DMX 3-Pin, Cables de Señal LED, ArtNet',
       'PowerCON, Socapex, Trifásicos, Camlok, Extensiones AC': 'PowerCON, Socapex, Trifásicos, Camlok, Extensiones AC',
-      'Tramos cuadrados, triangulares, esquineros, cubos, arcos, spigots': 'Tramos cuadrados, triangulares, esquineros, cubos, arcos, spigots',
-      'Módulos 2x1m / 4x4ft, patas telescópicas, escaleras, skirts, barandillas': 'Módulos 2x1m / 4x4ft, patas telescópicas, escaleras, skirts, barandillas',
-      'Motores de cadena, tecles manuales, torres elevadoras, Genie lifts': 'Motores de cadena, tecles manuales, torres elevadoras, Genie lifts',
-      'Clamps, ganchos C, eslingas de acero, grilletes, bases pesadas': 'Clamps, ganchos C, eslingas de acero, grilletes, bases pesadas',
+      'Tramos cuadrados, triangulares, esquineros, cubos, arcos, spigots':
+        'Tramos cuadrados, triangulares, esquineros, cubos, arcos, spigots',
+      'Módulos 2x1m / 4x4ft, patas telescópicas, escaleras, skirts, barandillas':
+        'Módulos 2x1m / 4x4ft, patas telescópicas, escaleras, skirts, barandillas',
+      'Motores de cadena, tecles manuales, torres elevadoras, Genie lifts':
+        'Motores de cadena, tecles manuales, torres elevadoras, Genie lifts',
+      'Clamps, ganchos C, eslingas de acero, grilletes, bases pesadas':
+        'Clamps, ganchos C, eslingas de acero, grilletes, bases pesadas',
       'Fender, Gibson, PRS, Ibanez, Jackson, etc.': 'Fender, Gibson, PRS, Ibanez, Jackson, etc.',
       'Taylor, Martin, Yamaha, Takamine, etc.': 'Taylor, Martin, Yamaha, Takamine, etc.',
       'Fender Precision, Jazz Bass, Music Man, etc.': 'Fender Precision, Jazz Bass, Music Man, etc.',
@@ -826,7 +837,8 @@ export const es = {
     splTotal: 'SPL Total',
     numSources: 'Número de fuentes',
     sourceValues: 'Valores individuales',
-    pdfNote: 'Documento generado automáticamente por Corvantis. Los cálculos son de referencia técnica y deben validarse por un profesional.',
+    pdfNote:
+      'Documento generado automáticamente por Corvantis. Los cálculos son de referencia técnica y deben validarse por un profesional.',
     electricalConfig: 'Configuración Eléctrica',
     avgPower: 'Potencia promedio',
     amperage: 'Amperaje (con margen)',
@@ -1138,7 +1150,8 @@ export const es = {
     noResults: 'Sin resultados',
     noResultsDesc: 'No hay elementos que coincidan con tu búsqueda o filtro.',
     emptyModalTitle: 'Vaciar Papelera',
-    emptyModalDesc: '¿Estás seguro de que quieres vaciar la papelera?\n\nTodos los elementos se eliminarán permanentemente y no se podrán recuperar.',
+    emptyModalDesc:
+      '¿Estás seguro de que quieres vaciar la papelera?\n\nTodos los elementos se eliminarán permanentemente y no se podrán recuperar.',
     confirmEmpty: 'Sí, Vaciar Todo',
     cancel: 'Cancelar',
     deleteModalTitle: 'Eliminar Permanentemente',
@@ -1234,7 +1247,8 @@ export const es = {
     kw: 'Kilovatio. Mide cuánta energía eléctrica consume un equipo. 1 kW ≈ 4 microondas.',
     nits: 'Unidad de brillo de una pantalla. Más nits = más visible a pleno sol.',
     wavelength: 'Distancia entre dos crestas de una onda de sonido. Ondas graves son largas, agudas son cortas.',
-    stagebox: 'Caja en el escenario que recibe todos los cables (micros, monitores) y los manda a la consola por un solo cable.',
+    stagebox:
+      'Caja en el escenario que recibe todos los cables (micros, monitores) y los manda a la consola por un solo cable.',
   },
   categories: {
     Audio: 'Audio',
@@ -1248,7 +1262,7 @@ export const es = {
     'Truss & Structures': 'Truss & Estructuras',
     Backline: 'Backline',
     Todas: 'Todas',
-    'Energía': 'Cableado & Energía',
+    Energía: 'Cableado & Energía',
   },
   subCategories: {
     Todas: 'Todas',

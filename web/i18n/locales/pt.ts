@@ -378,7 +378,7 @@ export const pt: TranslationTable = {
     pdf: {
       title: 'Personalização de PDFs',
       config: 'Configuração de documentos PDF',
-      desc: 'Cores, tipografia, marca d\'água e rodapé personalizado',
+      desc: "Cores, tipografia, marca d'água e rodapé personalizado",
       configure: 'Configurar PDFs',
       resetConfirm: 'Restaurar as configurações de PDF para os valores padrão?',
       resetSuccess: 'Configurações restauradas para os valores padrão',
@@ -401,16 +401,16 @@ export const pt: TranslationTable = {
       secondaryColor: 'Cor Secundária',
       fontFamily: 'Tipografia',
       fontHint: 'A tipografia se aplica a todo o documento',
-      watermarkPosition: 'Posição da Marca d\'Água',
-      watermarkOpacity: 'Opacidade da Marca d\'Água',
+      watermarkPosition: "Posição da Marca d'Água",
+      watermarkOpacity: "Opacidade da Marca d'Água",
       transparent: 'Transparente',
       visible: 'Visível',
       footerText: 'Texto do Rodapé',
       footerPlaceholder: 'Texto do rodapé...',
       showFooter: 'Mostrar rodapé',
-      watermark: 'Marca d\'Água',
-      enableWatermark: 'Ativar marca d\'água',
-      watermarkHint: 'A marca d\'água será exibida com o logo ou o nome da empresa',
+      watermark: "Marca d'Água",
+      enableWatermark: "Ativar marca d'água",
+      watermarkHint: "A marca d'água será exibida com o logo ou o nome da empresa",
       cancel: 'Cancelar',
       saveConfig: 'Salvar Configurações',
       myPresets: 'Meus Presets',
@@ -433,7 +433,8 @@ export const pt: TranslationTable = {
       imported: 'Configurações importadas',
       exportError: 'Erro ao exportar',
       importError: 'Arquivo inválido ou corrompido',
-      resetConfirmDesc: 'Todas as cores, tipografia e opções serão restauradas para os valores padrão. Esta ação não pode ser desfeita.',
+      resetConfirmDesc:
+        'Todas as cores, tipografia e opções serão restauradas para os valores padrão. Esta ação não pode ser desfeita.',
       watermarkPositions: {
         center: 'Centro',
         topLeft: 'Superior Esquerda',
@@ -581,25 +582,35 @@ export const pt: TranslationTable = {
     descriptions: {
       'Superficies digitales/análogas': 'Superfícies digitais/analógicas',
       'Line Array, subwoofers, altavoces': 'Line Array, subwoofers, alto-falantes',
-      'Micrófonos dinámicos/condensador, receptores e inalámbricos': 'Microfones dinâmicos/condensador, receptores e sem fio',
-      'Monitores de piso (wedges), sistemas In-Ear, transmisores y bodypacks': 'Monitores de chão (wedges), sistemas In-Ear, transmissores e bodypacks',
-      'DriveRacks, crossovers, ecualizadores, amplificadores, DI': 'DriveRacks, crossovers, equalizadores, amplificadores, DI',
+      'Micrófonos dinámicos/condensador, receptores e inalámbricos':
+        'Microfones dinâmicos/condensador, receptores e sem fio',
+      'Monitores de piso (wedges), sistemas In-Ear, transmisores y bodypacks':
+        'Monitores de chão (wedges), sistemas In-Ear, transmissores e bodypacks',
+      'DriveRacks, crossovers, ecualizadores, amplificadores, DI':
+        'DriveRacks, crossovers, equalizadores, amplificadores, DI',
       'Racks de escenario Dante, MADI, AES50': 'Racks de palco Dante, MADI, AES50',
       'Pedestales de micrófono, poles y pedestales de bocina': 'Pedestais de microfone, poles e pedestais de caixa',
       'Cabezas móviles, PAR LED, barras, efectos': 'Cabeças móveis, PAR LED, barras, efeitos',
       'Distribuidores de señal DMX, ArtNet, Splitters': 'Distribuidores de sinal DMX, ArtNet, Splitters',
       'MA Lighting, ETC, Chamsys, Avolites, Hog': 'MA Lighting, ETC, Chamsys, Avolites, Hog',
-      'Módulos LED indoor/outdoor, TVs, proyectores, telones de proyección': 'Módulos LED indoor/outdoor, TVs, projetores, telões de projeção',
-      'Senders Novastar, escaladores de video, switchers ATEM, convertidores SDI/HDMI': 'Senders Novastar, escaladores de vídeo, switchers ATEM, conversores SDI/HDMI',
-      'MacBook Pro, laptops de reproducción/VJ, media servers Resolume, licencias dongle': 'MacBook Pro, laptops de reprodução/VJ, media servers Resolume, licenças dongle',
+      'Módulos LED indoor/outdoor, TVs, proyectores, telones de proyección':
+        'Módulos LED indoor/outdoor, TVs, projetores, telões de projeção',
+      'Senders Novastar, escaladores de video, switchers ATEM, convertidores SDI/HDMI':
+        'Senders Novastar, escaladores de vídeo, switchers ATEM, conversores SDI/HDMI',
+      'MacBook Pro, laptops de reproducción/VJ, media servers Resolume, licencias dongle':
+        'MacBook Pro, laptops de reprodução/VJ, media servers Resolume, licenças dongle',
       'XLR, Speakon, Snakes, Mangueras Análogas, Jack 1/4"': 'XLR, Speakon, Snakes, Mangueiras Analógicas, Jack 1/4"',
       'EtherCON Cat6, Dante, Fibra Óptica, BNC': 'EtherCON Cat6, Dante, Fibra Óptica, BNC',
       'DMX 5-Pin, DMX 3-Pin, Cables de Señal LED, ArtNet': 'DMX 5-Pin, DMX 3-Pin, Cabos de Sinal LED, ArtNet',
       'PowerCON, Socapex, Trifásicos, Camlok, Extensiones AC': 'PowerCON, Socapex, Trifásicos, Camlok, Extensões AC',
-      'Tramos cuadrados, triangulares, esquineros, cubos, arcos, spigots': 'Trechos quadrados, triangulares, cantos, cubos, arcos, spigots',
-      'Módulos 2x1m / 4x4ft, patas telescópicas, escaleras, skirts, barandillas': 'Módulos 2x1m / 4x4ft, pernas telescópicas, escadas, skirts, guarda-corpos',
-      'Motores de cadena, tecles manuales, torres elevadoras, Genie lifts': 'Motores de corrente, talhas manuais, torres elevatórias, Genie lifts',
-      'Clamps, ganchos C, eslingas de acero, grilletes, bases pesadas': 'Clamps, ganchos C, eslingas de aço, grilletes, bases pesadas',
+      'Tramos cuadrados, triangulares, esquineros, cubos, arcos, spigots':
+        'Trechos quadrados, triangulares, cantos, cubos, arcos, spigots',
+      'Módulos 2x1m / 4x4ft, patas telescópicas, escaleras, skirts, barandillas':
+        'Módulos 2x1m / 4x4ft, pernas telescópicas, escadas, skirts, guarda-corpos',
+      'Motores de cadena, tecles manuales, torres elevadoras, Genie lifts':
+        'Motores de corrente, talhas manuais, torres elevatórias, Genie lifts',
+      'Clamps, ganchos C, eslingas de acero, grilletes, bases pesadas':
+        'Clamps, ganchos C, eslingas de aço, grilletes, bases pesadas',
       'Fender, Gibson, PRS, Ibanez, Jackson, etc.': 'Fender, Gibson, PRS, Ibanez, Jackson, etc.',
       'Taylor, Martin, Yamaha, Takamine, etc.': 'Taylor, Martin, Yamaha, Takamine, etc.',
       'Fender Precision, Jazz Bass, Music Man, etc.': 'Fender Precision, Jazz Bass, Music Man, etc.',
@@ -826,7 +837,8 @@ export const pt: TranslationTable = {
     splTotal: 'SPL Total',
     numSources: 'Número de fontes',
     sourceValues: 'Valores individuais',
-    pdfNote: 'Documento gerado automaticamente pelo Corvantis. Os cálculos são uma referência técnica e devem ser validados por um profissional.',
+    pdfNote:
+      'Documento gerado automaticamente pelo Corvantis. Os cálculos são uma referência técnica e devem ser validados por um profissional.',
     electricalConfig: 'Configuração Elétrica',
     avgPower: 'Potência média',
     amperage: 'Amperagem (com margem)',
@@ -1138,7 +1150,8 @@ export const pt: TranslationTable = {
     noResults: 'Nenhum resultado',
     noResultsDesc: 'Nenhum item corresponde à sua busca ou filtro.',
     emptyModalTitle: 'Esvaziar Lixeira',
-    emptyModalDesc: 'Tem certeza de que deseja esvaziar a lixeira?\n\nTodos os itens serão excluídos permanentemente e não poderão ser recuperados.',
+    emptyModalDesc:
+      'Tem certeza de que deseja esvaziar a lixeira?\n\nTodos os itens serão excluídos permanentemente e não poderão ser recuperados.',
     confirmEmpty: 'Sim, Esvaziar Tudo',
     cancel: 'Cancelar',
     deleteModalTitle: 'Excluir Permanentemente',
@@ -1248,7 +1261,7 @@ export const pt: TranslationTable = {
     'Truss & Structures': 'Truss & Estruturas',
     Backline: 'Backline',
     Todas: 'Todas',
-    'Energía': 'Cabeamento & Energia',
+    Energía: 'Cabeamento & Energia',
   },
   subCategories: {
     Todas: 'Todas',
