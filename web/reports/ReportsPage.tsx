@@ -145,7 +145,7 @@ export function ReportsAnalytics({ inventory, orders, clients, onNavigateTo }: R
         </div>
       </header>
 
-      <div className="grid grid-cols-6 gap-3">
+      <div className="grid grid-cols-3 gap-3 xl:grid-cols-6">
         <FigureCard
           testId="figure-equipment"
           icon={Package}

@@ -95,6 +95,8 @@ export function BarChart<K extends string>({ data, series }: BarChartProps<K>) {
   const top = ticks[ticks.length - 1];
   const y = (v: number) => MARGIN.top + plotH - (top > 0 ? (Math.max(0, v) / top) * plotH : 0);
   const slots = barSlots(data.length, plotW);
+  // Month names need about 56 px; narrower slots label every second or third bar only.
+  const labelEvery = slots.length > 0 ? Math.max(1, Math.ceil(56 / slots[0].width)) : 1;
 
   return (
     <div ref={ref} className="relative flex h-full w-full flex-col" data-testid="bar-chart">
@@ -161,6 +163,7 @@ export function BarChart<K extends string>({ data, series }: BarChartProps<K>) {
                 />
               ))}
               <text
+                visibility={index % labelEvery === 0 ? 'visible' : 'hidden'}
                 x={MARGIN.left + slot.x + slot.width / 2}
                 y={MARGIN.top + plotH + 14}
                 textAnchor="middle"
@@ -186,6 +189,12 @@ export function BarChart<K extends string>({ data, series }: BarChartProps<K>) {
       )}
     </div>
   );
+}
+
+// A label is kept inside the box on narrow cards, even if it then overlaps its slice a little.
+function labelX(x: number, toTheRight: boolean, label: string, width: number): number {
+  const estimate = label.length * 6;
+  return toTheRight ? Math.max(0, Math.min(x, width - estimate)) : Math.min(width, Math.max(x, estimate));
 }
 
 export interface PieChartProps {
@@ -219,7 +228,7 @@ export function PieChart({ data, outerRadius = 80 }: PieChartProps) {
               {path && <path d={path} fill={slice.color} stroke="#0F172A" strokeWidth={1} />}
               {path && (
                 <text
-                  x={at.x}
+                  x={labelX(at.x, Math.sin(middle) >= 0, slice.label, width)}
                   y={at.y}
                   textAnchor={Math.sin(middle) >= 0 ? 'start' : 'end'}
                   dominantBaseline="middle"

@@ -134,7 +134,7 @@ export function TrashCards({ rows, selection, onToggle, onRestore, onDelete, t, 
             />
             <Icon className="h-6 w-6 shrink-0 text-slate-400" aria-hidden="true" />
             <div className="min-w-0 flex-1">
-              <p className="truncate font-medium text-white" data-testid="row-name">
+              <p className="truncate font-medium text-white" data-testid="row-name" title={displayName(row, noName)}>
                 {displayName(row, noName)}
               </p>
               <div className="flex min-w-0 items-center gap-2 text-xs text-slate-400">

@@ -130,7 +130,7 @@ export function TrashView({ onRestoreInventory, onRestoreClient, onRestoreOrder,
   };
 
   return (
-    <section className="space-y-4 p-6 pb-24" data-testid="view-trash">
+    <section className="space-y-4 p-6" data-testid="view-trash">
       <header className="flex items-center justify-between gap-3 rounded-xl border border-slate-800 bg-slate-900 p-4">
         <div className="flex min-w-0 items-center gap-3">
           <div className="rounded-xl bg-red-500/15 p-3 text-red-400">
@@ -245,40 +245,43 @@ export function TrashView({ onRestoreInventory, onRestoreClient, onRestoreOrder,
       )}
 
       {selected.length > 0 && (
-        <div
-          className="fixed bottom-6 left-1/2 z-40 flex -translate-x-1/2 items-center gap-3 rounded-xl border border-slate-700 bg-slate-900 px-4 py-3 shadow-2xl"
-          data-testid="trash-selection-bar"
-        >
-          <span className="text-sm text-white" data-testid="trash-selected-count">
-            {selected.length} {t('trash.selected')}
-          </span>
-          <button
-            type="button"
-            onClick={restoreSelected}
-            data-testid="trash-restore-selected"
-            className="flex items-center gap-1.5 rounded-lg bg-emerald-600 px-3 py-1.5 text-sm text-white hover:bg-emerald-500"
+        // Floats at the bottom of the scrolling view, centred over the list.
+        <div className="pointer-events-none sticky bottom-4 z-40 flex justify-center">
+          <div
+            className="pointer-events-auto flex items-center gap-3 rounded-xl border border-slate-700 bg-slate-900 px-4 py-3 whitespace-nowrap shadow-2xl"
+            data-testid="trash-selection-bar"
           >
-            <RotateCcw className="h-4 w-4" aria-hidden="true" />
-            {t('trash.restore')}
-          </button>
-          <button
-            type="button"
-            onClick={() => setBulkDeleteOpen(true)}
-            data-testid="trash-delete-selected"
-            className="flex items-center gap-1.5 rounded-lg bg-red-600 px-3 py-1.5 text-sm text-white hover:bg-red-500"
-          >
-            <Trash2 className="h-4 w-4" aria-hidden="true" />
-            {t('trash.deletePermanent')}
-          </button>
-          <button
-            type="button"
-            title={t('trash.cancel')}
-            aria-label={t('trash.cancel')}
-            onClick={() => setSelection(new Set())}
-            className="rounded-lg p-1.5 text-slate-400 hover:bg-slate-800 hover:text-white"
-          >
-            <X className="h-4 w-4" aria-hidden="true" />
-          </button>
+            <span className="text-sm text-white" data-testid="trash-selected-count">
+              {selected.length} {t('trash.selected')}
+            </span>
+            <button
+              type="button"
+              onClick={restoreSelected}
+              data-testid="trash-restore-selected"
+              className="flex items-center gap-1.5 rounded-lg bg-emerald-600 px-3 py-1.5 text-sm text-white hover:bg-emerald-500"
+            >
+              <RotateCcw className="h-4 w-4" aria-hidden="true" />
+              {t('trash.restore')}
+            </button>
+            <button
+              type="button"
+              onClick={() => setBulkDeleteOpen(true)}
+              data-testid="trash-delete-selected"
+              className="flex items-center gap-1.5 rounded-lg bg-red-600 px-3 py-1.5 text-sm text-white hover:bg-red-500"
+            >
+              <Trash2 className="h-4 w-4" aria-hidden="true" />
+              {t('trash.deletePermanent')}
+            </button>
+            <button
+              type="button"
+              title={t('trash.cancel')}
+              aria-label={t('trash.cancel')}
+              onClick={() => setSelection(new Set())}
+              className="rounded-lg p-1.5 text-slate-400 hover:bg-slate-800 hover:text-white"
+            >
+              <X className="h-4 w-4" aria-hidden="true" />
+            </button>
+          </div>
         </div>
       )}
 
