@@ -76,6 +76,9 @@ export function polar(cx: number, cy: number, radius: number, angle: number): { 
   return { x: cx + radius * Math.sin(angle), y: cy - radius * Math.cos(angle) };
 }
 
+// Path coordinates to a hundredth of a pixel keep the path text short.
+const px = (value: number) => Math.round(value * 100) / 100;
+
 /** SVG path of a slice; a slice of the whole circle is drawn as two halves. */
 export function slicePath(cx: number, cy: number, radius: number, start: number, end: number): string {
   const sweep = end - start;
@@ -83,10 +86,10 @@ export function slicePath(cx: number, cy: number, radius: number, start: number,
   if (sweep >= 2 * Math.PI - 1e-9) {
     const top = polar(cx, cy, radius, 0);
     const bottom = polar(cx, cy, radius, Math.PI);
-    return `M ${top.x} ${top.y} A ${radius} ${radius} 0 1 1 ${bottom.x} ${bottom.y} A ${radius} ${radius} 0 1 1 ${top.x} ${top.y} Z`;
+    return `M ${px(top.x)} ${px(top.y)} A ${radius} ${radius} 0 1 1 ${px(bottom.x)} ${px(bottom.y)} A ${radius} ${radius} 0 1 1 ${px(top.x)} ${px(top.y)} Z`;
   }
   const a = polar(cx, cy, radius, start);
   const b = polar(cx, cy, radius, end);
   const large = sweep > Math.PI ? 1 : 0;
-  return `M ${cx} ${cy} L ${a.x} ${a.y} A ${radius} ${radius} 0 ${large} 1 ${b.x} ${b.y} Z`;
+  return `M ${px(cx)} ${px(cy)} L ${px(a.x)} ${px(a.y)} A ${radius} ${radius} 0 ${large} 1 ${px(b.x)} ${px(b.y)} Z`;
 }
