@@ -27,7 +27,7 @@ import {
   type ActivityEntry,
   type Tone,
 } from './dashboardStats';
-import { getSavedPDFs } from './savedDocuments';
+import { getSavedPDFs } from '../pdf/pdfArchive';
 
 export interface DashboardViewProps {
   inventory: InventoryItem[];

@@ -3,7 +3,7 @@ import { LayoutGrid, List, RotateCcw, Search, Trash2, X } from 'lucide-react';
 import { useLanguage } from '../i18n/LanguageContext';
 import { useSimpleToast } from '../services/SimpleToast';
 import { useTrash } from '../services/TrashContext';
-import { documentBin, type RestoredPdf } from './documentBin';
+import { documentBin, type SavedPDF } from './documentBin';
 import {
   allShownSelected,
   binRows,
@@ -32,7 +32,7 @@ import { TrashCards, TrashTable, typeLook } from './TrashRowViews';
 
 export interface TrashViewProps extends RestoreCallbacks {
   /** Told about a document that went back to the archive. */
-  onRestorePDF?: (pdf: RestoredPdf) => void;
+  onRestorePDF?: (pdf: SavedPDF) => void;
 }
 
 export function TrashView({ onRestoreInventory, onRestoreClient, onRestoreOrder, onRestorePDF }: TrashViewProps) {

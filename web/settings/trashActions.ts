@@ -5,7 +5,7 @@
 import { fieldText } from '../common/text';
 import type { Translate } from '../i18n/types';
 import type { TrashEntry } from '../services/trashStore';
-import type { DocumentBin, RestoredPdf } from './documentBin';
+import type { DocumentBin, SavedPDF } from './documentBin';
 import type { BinRow } from './trashRows';
 import type { InventoryItem } from '../inventory/inventoryRecords';
 import type { Client } from '../clients/clientRecords';
@@ -32,7 +32,7 @@ export interface BinAccess {
 
 export type RestoreOutcome =
   | { kind: 'restored'; type: 'inventory' | 'client' | 'order'; record: unknown }
-  | { kind: 'documentRestored'; document: RestoredPdf }
+  | { kind: 'documentRestored'; document: SavedPDF }
   /** The entry is no longer in its bin (restored or purged meanwhile), or the archive refused it. */
   | { kind: 'missing' }
   | { kind: 'unknownType' }
@@ -80,7 +80,7 @@ export interface BulkResult {
 export function restoreRows(
   rows: readonly BinRow[],
   bin: BinAccess,
-  onDocument?: (document: RestoredPdf) => void,
+  onDocument?: (document: SavedPDF) => void,
 ): BulkResult {
   let done = 0;
   let documentsTouched = false;
