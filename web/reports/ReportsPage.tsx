@@ -24,10 +24,10 @@ import {
   REPORT_PERIODS,
   REPORTS_CSV_MIME,
   reportsCsvFileName,
-  roundHalfUp,
   type ReportPeriod,
 } from './reportStats';
 import { Rankings, StatusTiles } from './ReportSections';
+import { roundHalfUp } from './rounding';
 
 // The chart drawing is a chunk of its own, fetched once the page is shown.
 const ReportCharts = lazy(() => import('./ReportCharts'));

@@ -1,7 +1,7 @@
 // Geometry of the report charts: axis steps, bar positions and pie slices. Plain numbers
 // in, plain numbers out, so the drawing component stays thin.
 
-import { roundHalfUp } from './reportStats';
+import { roundHalfUp } from './rounding';
 
 /** Round axis ticks from 0 up to at least `max`: steps of 1, 2 or 5 times a power of ten. */
 export function niceTicks(max: number, count = 5): number[] {

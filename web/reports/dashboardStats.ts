@@ -6,7 +6,7 @@ import { asNumber, fieldText } from '../common/text';
 import type { Translate } from '../i18n/types';
 import { formatDateTime } from '../i18n/dateFormat';
 import { isActiveOrderStatus } from '../orders/orderRecords';
-import { roundHalfUp } from './reportStats';
+import { roundHalfUp } from './rounding';
 
 export interface DashboardCounters {
   totalItems: number;

@@ -8,8 +8,8 @@ import {
   rankedClients,
   rankedEquipment,
   reportsCsvFileName,
-  roundHalfUp,
 } from './reportStats';
+import { roundHalfUp } from './rounding';
 
 const es = (key: string) => translate('es', key);
 const en = (key: string) => translate('en', key);

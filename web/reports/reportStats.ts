@@ -5,29 +5,10 @@
 import { parseDateValue, utcDateStamp } from '../common/dates';
 import { asNumber, fieldText } from '../common/text';
 import { orderLines } from '../common/orderLines';
+import { oneDecimal } from './rounding';
 import type { Translate } from '../i18n/types';
 import { getCategoryLabel } from '../inventory/inventoryRecords';
 import { isActiveOrderStatus, orderItemsCount } from '../orders/orderRecords';
-
-// ---------------------------------------------------------------- numbers
-
-/**
- * `value` rounded to `decimals` places, halves up, on its decimal digits rather than on
- * the binary double: 1.45 gives 1.5 at one place, where `Math.round(1.45 * 10)` gives 1.4.
- */
-export function roundHalfUp(value: number, decimals = 0): number {
-  if (!Number.isFinite(value)) return 0;
-  const [mantissa, exponent = '0'] = String(value).split('e');
-  const shifted = Math.round(Number(`${mantissa}e${Number(exponent) + decimals}`));
-  const [m2, e2 = '0'] = String(shifted).split('e');
-  const result = Number(`${m2}e${Number(e2) - decimals}`);
-  return Object.is(result, -0) ? 0 : result;
-}
-
-/** One decimal with a point, halves up, no thousands separators. */
-export function oneDecimal(value: number): string {
-  return roundHalfUp(value, 1).toFixed(1);
-}
 
 const numberField = (record: unknown, key: string): number =>
   record !== null && typeof record === 'object' ? asNumber((record as Record<string, unknown>)[key], 0) : 0;
