@@ -27,7 +27,7 @@ import {
   type ActivityEntry,
   type Tone,
 } from './dashboardStats';
-import { getSavedPDFs } from '../pdf/pdfArchive';
+import { getSavedPDFs } from './savedDocuments';
 
 export interface DashboardViewProps {
   inventory: InventoryItem[];

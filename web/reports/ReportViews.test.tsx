@@ -62,6 +62,17 @@ describe('dashboard view', () => {
     await user.click(within(screen.getByTestId('stock-alert')).getByRole('button'));
     expect(onNavigateTo.mock.calls).toEqual([['pdfs'], ['analytics'], ['inventory']]);
   });
+
+  it('counts no documents when the stored list cannot be read', () => {
+    localStorage.setItem(LS_KEYS.pdfs, '{no es json');
+    const error = vi.spyOn(console, 'error').mockImplementation(() => {});
+    renderIn(
+      <DashboardView inventory={items([])} orders={asOrders([])} clients={asClients(0)} onNavigateTo={vi.fn()} />,
+    );
+    expect(screen.getByTestId('counter-pdfs-value')).toHaveTextContent('0');
+    expect(error.mock.calls[0][0]).toBe('Error al obtener PDFs:');
+    error.mockRestore();
+  });
 });
 
 describe('reports page', () => {
