@@ -27,7 +27,7 @@ import {
   type ActivityEntry,
   type Tone,
 } from './dashboardStats';
-import { getSavedPDFs } from './savedDocuments';
+import { getSavedPDFs } from '../pdf/pdfList';
 
 export interface DashboardViewProps {
   inventory: InventoryItem[];
