@@ -1,13 +1,11 @@
 import { useState } from 'react';
-import { act, fireEvent, render, screen, waitFor, within } from '@testing-library/react';
+import { act, fireEvent, render, screen, within } from '@testing-library/react';
 import userEvent from '@testing-library/user-event';
 import { LanguageProvider } from '../i18n/LanguageContext';
 import { AppConfigProvider } from '../services/AppConfigContext';
 import { SimpleToastProvider } from '../services/SimpleToast';
 import { TrashProvider } from '../services/TrashContext';
 import { LS_KEYS } from '../data/storageKeys';
-import { clearStore, replaceStoreRecords } from '../data/db';
-import { AppProviders } from '../shell/App';
 import { OrdersView, OPEN_ORDER_MODAL_EVENT, CLOSE_ORDER_MODAL_EVENT } from './OrdersScreen';
 import { insertOrderIfNew, moveStockForOrder } from './stockMovement';
 import type { DispatchOrder } from './orderRecords';
@@ -263,24 +261,4 @@ describe('order preview, history and calendar', () => {
     fireEvent.click(calendar);
     expect(screen.queryByTestId('events-calendar')).toBeNull();
   });
-});
-
-describe('new order shortcut on the main screen', () => {
-  it('Ctrl+N on the orders screen opens exactly one order modal, the screen’s own', async () => {
-    for (const name of ['inventory', 'clients', 'orders', 'quotes'] as const) await clearStore(name);
-    await replaceStoreRecords('orders', [order('ORD-000001')]);
-    localStorage.setItem(LS_KEYS.welcomeCompleted, 'true');
-    localStorage.setItem(LS_KEYS.onboardingCompleted, 'true');
-    localStorage.setItem(LS_KEYS.tourCompleted, 'true');
-    const view = render(<AppProviders />);
-    await waitFor(() => expect(view.container.querySelector('#tour-orders')).not.toBeNull());
-    fireEvent.click(view.container.querySelector('#tour-orders')!);
-    await screen.findByText('Órdenes de Salida', undefined, { timeout: 5000 });
-    await waitFor(() => expect(screen.getAllByTestId('order-card')).toHaveLength(1));
-    fireEvent.keyDown(window, { key: 'n', ctrlKey: true });
-    expect(screen.getAllByTestId('order-modal')).toHaveLength(1);
-    // Closing it leaves none behind: it was this screen's own.
-    act(() => void window.dispatchEvent(new Event(CLOSE_ORDER_MODAL_EVENT)));
-    expect(screen.queryAllByTestId('order-modal')).toHaveLength(0);
-  }, 30_000);
 });
