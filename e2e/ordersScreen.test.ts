@@ -52,6 +52,38 @@ function seedLegacyCollections(arg: {
   }
 }
 
+const GALA = {
+  id: 'ORD-000123',
+  orderNumber: 'ORD-000123',
+  clientId: 'CL-000001',
+  client: 'Producciones Sol',
+  clientName: 'Producciones Sol',
+  eventName: 'Gala Anual',
+  location: 'Teatro Nacional',
+  dispatchDate: '2025-03-10',
+  returnDate: '2025-03-12',
+  dispatchDateTime: '2025-03-10T08:00',
+  expectedReturnDate: '2025-03-12',
+  assignedTech: 'Carlos',
+  dispatchedBy: 'Carlos',
+  receivedBy: { name: 'Ana', idNumber: '', phone: '' },
+  items: [
+    {
+      itemId: 'CV-1001',
+      brand: 'Yamaha',
+      model: 'CL5',
+      serialNumber: 'YCL5-01',
+      category: 'Audio',
+      subCategory: 'Consolas',
+      quantityOut: 3,
+    },
+  ],
+  itemsCount: 1,
+  notes: '',
+  status: 'Activa',
+  createdAt: STAMP,
+};
+
 const stockCell = (page: Page, id: string) =>
   page.getByTestId('inventory-row').filter({ hasText: id }).locator('td').nth(3);
 
@@ -113,44 +145,13 @@ describe('orders screen in Chromium', () => {
   });
 
   it('returns an order and shows its units back in the inventory', async () => {
-    const order = {
-      id: 'ORD-000123',
-      orderNumber: 'ORD-000123',
-      clientId: 'CL-000001',
-      client: 'Producciones Sol',
-      clientName: 'Producciones Sol',
-      eventName: 'Gala Anual',
-      location: 'Teatro Nacional',
-      dispatchDate: '2025-03-10',
-      returnDate: '2025-03-12',
-      dispatchDateTime: '2025-03-10T08:00',
-      expectedReturnDate: '2025-03-12',
-      assignedTech: 'Carlos',
-      dispatchedBy: 'Carlos',
-      receivedBy: { name: 'Ana', idNumber: '', phone: '' },
-      items: [
-        {
-          itemId: 'CV-1001',
-          brand: 'Yamaha',
-          model: 'CL5',
-          serialNumber: 'YCL5-01',
-          category: 'Audio',
-          subCategory: 'Consolas',
-          quantityOut: 3,
-        },
-      ],
-      itemsCount: 1,
-      notes: '',
-      status: 'Activa',
-      createdAt: STAMP,
-    };
     const { context, page, pageErrors } = await openApp(app, {
       prepare: (c) =>
         c.addInitScript(seedLegacyCollections, {
           keys: LS_KEYS,
           inventory: [{ ...console4, available: 1, reserved: 3 }],
           clients: CLIENTS,
-          orders: [order],
+          orders: [GALA],
         }),
     });
     await openView(page, 'inventory');
@@ -171,6 +172,37 @@ describe('orders screen in Chromium', () => {
 
     await openView(page, 'inventory');
     await expect.poll(() => stockCell(page, 'CV-1001').innerText()).toMatch(/^4\s+Disponibles: 4$/);
+
+    expect(pageErrors).toEqual([]);
+    await context.close();
+  });
+
+  it('generates the delivery note of an order from its card and downloads it', async () => {
+    const { context, page, pageErrors } = await openApp(app, {
+      prepare: (c) =>
+        c.addInitScript(seedLegacyCollections, {
+          keys: LS_KEYS,
+          inventory: [{ ...console4, available: 1, reserved: 3 }],
+          clients: CLIENTS,
+          orders: [GALA],
+        }),
+    });
+    await openView(page, 'orders', '#tour-create-order');
+    const card = page.getByTestId('order-card').filter({ hasText: 'Gala Anual' });
+    await card.getByRole('button', { name: 'Generar PDF' }).click();
+    const notice = page.getByTestId('order-notice');
+    await notice.getByText('✅ Orden Generada').waitFor();
+    const fileName = ((await notice.getByText(/^📄 /).textContent()) ?? '').slice(3);
+    expect(fileName).toMatch(/^orden_ORD-000123_\d{4}-\d{2}-\d{2}\.pdf$/);
+
+    const [download] = await Promise.all([
+      page.waitForEvent('download'),
+      notice.getByRole('button', { name: 'Descargar' }).click(),
+    ]);
+    expect(download.suggestedFilename()).toBe(fileName);
+    const bytes = await readFile((await download.path())!);
+    expect(bytes.subarray(0, 5).toString('latin1')).toBe('%PDF-');
+    await notice.waitFor({ state: 'detached' });
 
     expect(pageErrors).toEqual([]);
     await context.close();

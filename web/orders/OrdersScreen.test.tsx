@@ -5,6 +5,7 @@ import { LanguageProvider } from '../i18n/LanguageContext';
 import { AppConfigProvider } from '../services/AppConfigContext';
 import { SimpleToastProvider } from '../services/SimpleToast';
 import { TrashProvider } from '../services/TrashContext';
+import { PDFConfigProvider } from '../services/PDFConfigContext';
 import { LS_KEYS } from '../data/storageKeys';
 import { OrdersView, OPEN_ORDER_MODAL_EVENT, CLOSE_ORDER_MODAL_EVENT } from './OrdersScreen';
 import { insertOrderIfNew, moveStockForOrder } from './stockMovement';
@@ -79,9 +80,11 @@ function setup(initialOrders: DispatchOrder[], initialInventory: InventoryItem[]
     <LanguageProvider>
       <AppConfigProvider>
         <TrashProvider>
-          <SimpleToastProvider>
-            <Harness />
-          </SimpleToastProvider>
+          <PDFConfigProvider>
+            <SimpleToastProvider>
+              <Harness />
+            </SimpleToastProvider>
+          </PDFConfigProvider>
         </TrashProvider>
       </AppConfigProvider>
     </LanguageProvider>,

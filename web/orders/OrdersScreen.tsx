@@ -394,7 +394,7 @@ export function OrdersView({
         showToast={showToast}
         t={t}
       />
-      {notice && <OrderNotice notice={notice} onClose={closeNotice} />}
+      {notice && <OrderNotice {...notice} onClose={closeNotice} />}
     </div>
   );
 }

@@ -4,7 +4,12 @@
 
 import { useCallback } from 'react';
 import { useLanguage } from '../i18n/LanguageContext';
-import type { DispatchOrder } from './orderRecords';
+import { useAppConfig } from '../services/AppConfigContext';
+import { fieldText } from '../common/text';
+import { usePDFGenerator } from '../pdf/usePDFGenerator';
+import { downloadSavedPDF } from '../pdf/pdfArchive';
+import type { OrderForPdf, SavedPDF } from '../pdf/pdfTypes';
+import { orderNumberOf, type DispatchOrder } from './orderRecords';
 import type { OrderDateFormatter } from './orderDates';
 import type { OrderNoticeState } from './OrderNotice';
 import { deliveryNoteLanguage, hasLines, prepareDeliveryNoteOrder } from './orderDeliveryNote';
@@ -15,8 +20,12 @@ interface DeliveryNoteOptions {
   timeZone: string;
 }
 
+const messageOf = (error: unknown) => (error instanceof Error ? error.message : typeof error === 'string' ? error : '');
+
 export function useDeliveryNote({ setNotice, formatDate, timeZone }: DeliveryNoteOptions) {
   const { language, t } = useLanguage();
+  const { config } = useAppConfig();
+  const { generatePDF } = usePDFGenerator();
 
   const generateOrderDocument = useCallback(
     (order: DispatchOrder) => {
@@ -24,19 +33,44 @@ export function useDeliveryNote({ setNotice, formatDate, timeZone }: DeliveryNot
         setNotice({ type: 'error', title: `⚠️ ${t('orders.noEquipmentTitle')}`, message: t('orders.noEquipmentDesc') });
         return;
       }
+      const downloading = (saved: SavedPDF) => async () => {
+        const done = downloadSavedPDF(saved.id);
+        setNotice({ type: 'info', title: `📥 ${t('orders.downloading')}`, message: t('orders.downloadingDesc') });
+        await done;
+      };
       try {
         const prepared = prepareDeliveryNoteOrder(order, t);
-        const request = { prepared, language: deliveryNoteLanguage(language), formatDate, timeZone };
-        void request;
-        // The document generator is not part of this build yet: say so rather than pretend.
-        throw new Error('generador de documentos no disponible');
+        void generatePDF({
+          type: 'order',
+          data: prepared as unknown as Record<string, unknown>,
+          order: prepared as unknown as OrderForPdf,
+          fileName: orderNumberOf(order),
+          companyName: fieldText(config, 'companyName'),
+          companyLogo: fieldText(config, 'companyLogo'),
+          timezone: timeZone,
+          formatDate,
+          language: deliveryNoteLanguage(language),
+          onSuccess: (saved) =>
+            setNotice({
+              type: 'success',
+              title: `✅ ${t('orders.generatedTitle')}`,
+              message: t('orders.generatedDesc'),
+              fileName: saved.fileName,
+              onDownload: downloading(saved),
+            }),
+          onError: (error) =>
+            setNotice({
+              type: 'error',
+              title: `❌ ${t('orders.error')}`,
+              message: `${t('orders.pdfError')}: ${messageOf(error)}`,
+            }),
+        });
       } catch (error) {
         console.error('❌ Error al generar PDF:', error);
-        const message = error instanceof Error && error.message !== '' ? error.message : t('orders.pdfError');
-        setNotice({ type: 'error', title: '❌ Error', message });
+        setNotice({ type: 'error', title: '❌ Error', message: messageOf(error) || t('orders.pdfError') });
       }
     },
-    [formatDate, language, setNotice, t, timeZone],
+    [config, formatDate, generatePDF, language, setNotice, t, timeZone],
   );
 
   return generateOrderDocument;
