@@ -11,6 +11,9 @@ import { OrdersView, OPEN_ORDER_MODAL_EVENT, CLOSE_ORDER_MODAL_EVENT } from './O
 import { insertOrderIfNew, moveStockForOrder } from './stockMovement';
 import type { DispatchOrder } from './orderRecords';
 import { dayKey } from './orderCalendar';
+import { downloadBlob } from '../common/download';
+
+vi.mock('../common/download', () => ({ downloadBlob: vi.fn() }));
 import type { InventoryItem } from '../inventory/inventoryRecords';
 
 const item = (id: string, quantity: number, available: number) =>
@@ -92,6 +95,14 @@ function setup(initialOrders: DispatchOrder[], initialInventory: InventoryItem[]
   return { latest, dispatched, user: userEvent.setup() };
 }
 
+// jsdom's Blob has no arrayBuffer(); FileReader reads it.
+const readBytes = (blob: Blob) =>
+  new Promise<Uint8Array>((resolve) => {
+    const reader = new FileReader();
+    reader.onload = () => resolve(new Uint8Array(reader.result as ArrayBuffer));
+    reader.readAsArrayBuffer(blob);
+  });
+
 const card = (text: string) => screen.getAllByTestId('order-card').find((c) => c.textContent?.includes(text))!;
 const notice = () => screen.getByTestId('order-notice');
 
@@ -99,7 +110,10 @@ beforeEach(() => {
   localStorage.clear();
   localStorage.setItem(LS_KEYS.language, 'es');
 });
-afterEach(() => vi.restoreAllMocks());
+afterEach(() => {
+  vi.restoreAllMocks();
+  vi.mocked(downloadBlob).mockClear();
+});
 
 describe('orders screen', () => {
   it('saves, applies and deletes filters, stored under savedFilters', async () => {
@@ -145,6 +159,32 @@ describe('orders screen', () => {
     await user.click(screen.getByRole('button', { name: 'Hasta marzo' }));
     expect(screen.getByTestId('date-indicator')).toHaveTextContent(/^Filtro de fecha: Hasta: 2025-03-10$/);
     expect(screen.getAllByTestId('order-card')).toHaveLength(1);
+  });
+
+  it('exports the shown list of the current tab, and no file for an empty tab', async () => {
+    const { user } = setup([
+      order('ORD-000001', { location: 'Teatro' }),
+      order('ORD-000002', { eventName: 'Concierto "A"', status: 'archived', itemsCount: 3, totalWeightKg: 7 }),
+    ]);
+    await user.click(screen.getByRole('tab', { name: 'Historial (1)' }));
+    await user.click(screen.getByRole('button', { name: 'Exportar a CSV' }));
+    expect(downloadBlob).toHaveBeenCalledTimes(1);
+    const [blob, name] = vi.mocked(downloadBlob).mock.calls[0];
+    expect(name).toMatch(/^ordenes_\d{4}-\d{2}-\d{2}\.csv$/);
+    expect(blob.type).toBe('text/csv;charset=utf-8');
+    const bytes = await readBytes(blob);
+    expect(Array.from(bytes.subarray(0, 3))).toEqual([0xef, 0xbb, 0xbf]);
+    const text = new TextDecoder().decode(bytes.subarray(3));
+    expect(text.split('\n')).toEqual([
+      'ID,Evento,Cliente,Ubicación,Fecha Salida,Estado,Equipos,Peso (kg)',
+      expect.stringMatching(/^ORD-000002,"Concierto ""A""","Sol","","10\/03\/2025[^"]*",archived,3,7$/),
+    ]);
+    expect(await screen.findByText('✅ 1 órdenes exportadas a CSV')).toBeInTheDocument();
+
+    await user.type(screen.getByPlaceholderText('Filtrar por cliente...'), 'nadie');
+    await user.click(screen.getByRole('button', { name: 'Exportar a CSV' }));
+    expect(downloadBlob).toHaveBeenCalledTimes(1);
+    expect(await screen.findByText('⚠️ No hay órdenes para exportar')).toBeInTheDocument();
   });
 
   it('opens and closes its modal on the tour events', () => {
