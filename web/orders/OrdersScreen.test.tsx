@@ -187,6 +187,14 @@ describe('orders screen', () => {
     expect(await screen.findByText('⚠️ No hay órdenes para exportar')).toBeInTheDocument();
   });
 
+  it('a delivery note for an order without lines gives the no-equipment notice and no document', async () => {
+    const { user } = setup([order('ORD-000001', { items: [], itemsCount: 0 })]);
+    await user.click(within(card('ORD-000001')).getByRole('button', { name: 'Generar PDF' }));
+    expect(notice()).toHaveTextContent('⚠️ Sin equiposEsta orden no tiene equipos asociados.');
+    expect(notice()).toHaveAttribute('data-notice-type', 'error');
+    expect(localStorage.getItem(LS_KEYS.pdfs)).toBeNull();
+  });
+
   it('opens and closes its modal on the tour events', () => {
     setup([]);
     act(() => void window.dispatchEvent(new Event(OPEN_ORDER_MODAL_EVENT)));
