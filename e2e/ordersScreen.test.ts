@@ -163,7 +163,7 @@ describe('orders screen in Chromium', () => {
     const confirm = page.getByTestId('order-confirm-return');
     await confirm.getByText('Confirmar Devolución').waitFor();
     await confirm.getByRole('button', { name: 'Sí, Devolver' }).click();
-    await page.getByTestId('order-notice').getByText('✅ Equipos Devueltos').waitFor();
+    await page.getByTestId('pdf-notification').getByText('✅ Equipos Devueltos').waitFor();
 
     // The order moved to the history tab.
     await page.getByText('No hay órdenes activas').waitFor();
@@ -190,7 +190,7 @@ describe('orders screen in Chromium', () => {
     await openView(page, 'orders', '#tour-create-order');
     const card = page.getByTestId('order-card').filter({ hasText: 'Gala Anual' });
     await card.getByRole('button', { name: 'Generar PDF' }).click();
-    const notice = page.getByTestId('order-notice');
+    const notice = page.getByTestId('pdf-notification');
     await notice.getByText('✅ Orden Generada').waitFor();
     const fileName = ((await notice.getByText(/^📄 /).textContent()) ?? '').slice(3);
     expect(fileName).toMatch(/^orden_ORD-000123_\d{4}-\d{2}-\d{2}\.pdf$/);

@@ -104,7 +104,7 @@ const readBytes = (blob: Blob) =>
   });
 
 const card = (text: string) => screen.getAllByTestId('order-card').find((c) => c.textContent?.includes(text))!;
-const notice = () => screen.getByTestId('order-notice');
+const notice = () => screen.getByTestId('pdf-notification');
 
 beforeEach(() => {
   localStorage.clear();
@@ -190,8 +190,8 @@ describe('orders screen', () => {
   it('a delivery note for an order without lines gives the no-equipment notice and no document', async () => {
     const { user } = setup([order('ORD-000001', { items: [], itemsCount: 0 })]);
     await user.click(within(card('ORD-000001')).getByRole('button', { name: 'Generar PDF' }));
-    expect(notice()).toHaveTextContent('⚠️ Sin equiposEsta orden no tiene equipos asociados.');
-    expect(notice()).toHaveAttribute('data-notice-type', 'error');
+    expect(notice()).toHaveTextContent(/^⚠️ Sin equipos✕Esta orden no tiene equipos asociados\.Cerrar$/);
+    expect(notice()).toHaveAttribute('role', 'alert');
     expect(localStorage.getItem(LS_KEYS.pdfs)).toBeNull();
   });
 
@@ -241,7 +241,7 @@ describe('orders screen', () => {
     await user.click(screen.getByRole('button', { name: '¿Eliminar esta orden?' }));
     expect(latest.orders).toHaveLength(1);
     expect(dispatched).toEqual([]);
-    expect(notice()).toHaveAttribute('data-notice-type', 'error');
+    expect(notice()).toHaveAttribute('role', 'alert');
   });
 
   it('refuses to restore an archived order whose units are no longer available', async () => {

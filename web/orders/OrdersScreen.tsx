@@ -25,7 +25,8 @@ import { OrdersTable } from './OrdersTable';
 import { SavedFiltersPanel } from './SavedFiltersPanel';
 import { OrderFilterBar } from './OrderFilterBar';
 import { OrderDialogs, type OrderDialogState } from './OrderDialogs';
-import { OrderNotice, type OrderNoticeState } from './OrderNotice';
+import { NOTICE_AUTO_CLOSE_MS, type OrderNoticeState } from './orderNotice';
+import { PDFNotification } from '../pdf/PDFNotification';
 import { useOrderActions } from './useOrderActions';
 import { useDeliveryNote } from './useDeliveryNote';
 
@@ -68,13 +69,23 @@ export function OrdersView({
   const [sort, setSort] = useState<OrderSort>({ key: null, direction: 'asc' });
   const [dialog, setDialog] = useState<OrderDialogState>(null);
   const [calendarOpen, setCalendarOpen] = useState(false);
-  const [notice, setNotice] = useState<OrderNoticeState | null>(null);
+  const [notice, setNoticeState] = useState<(OrderNoticeState & { key: number }) | null>(null);
 
   const timeZone = systemTimeZone();
   const formatDate = useMemo(() => makeOrderDateFormatter(language, timeZone), [language, timeZone]);
   const openOrderModal = useCallback(() => setModalOpen(true), []);
   const closeOrderModal = useCallback(() => setModalOpen(false), []);
-  const closeNotice = useCallback(() => setNotice(null), []);
+  // A new notice replaces the card on show; a running download only changes its texts.
+  const setNotice = useCallback(
+    (next: OrderNoticeState | null) =>
+      setNoticeState((current) => (next ? { ...next, key: (current?.key ?? 0) + 1 } : null)),
+    [],
+  );
+  const updateNotice = useCallback(
+    (next: OrderNoticeState) => setNoticeState((current) => ({ ...next, key: current?.key ?? 0 })),
+    [],
+  );
+  const closeNotice = useCallback(() => setNoticeState(null), []);
 
   const actions = useOrderActions({
     orders,
@@ -86,7 +97,7 @@ export function OrdersView({
     openOrderModal,
     t,
   });
-  const deliveryNote = useDeliveryNote({ setNotice, formatDate, timeZone });
+  const deliveryNote = useDeliveryNote({ setNotice, updateNotice, formatDate, timeZone });
 
   useEffect(() => {
     storeSavedOrderFilters(savedFilters);
@@ -394,7 +405,22 @@ export function OrdersView({
         showToast={showToast}
         t={t}
       />
-      {notice && <OrderNotice {...notice} onClose={closeNotice} />}
+      {notice && (
+        // Its own stacking level, so the card shows above the calendar and dialogs too.
+        <div className="relative z-[100]">
+          <PDFNotification
+            key={notice.key}
+            type={notice.type}
+            title={notice.title}
+            message={notice.message}
+            fileName={notice.fileName}
+            onDownload={notice.onDownload}
+            onClose={closeNotice}
+            autoClose={notice.type === 'success'}
+            duration={NOTICE_AUTO_CLOSE_MS}
+          />
+        </div>
+      )}
     </div>
   );
 }

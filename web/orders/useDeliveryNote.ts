@@ -11,18 +11,20 @@ import { downloadSavedPDF } from '../pdf/pdfArchive';
 import type { OrderForPdf, SavedPDF } from '../pdf/pdfTypes';
 import { orderNumberOf, type DispatchOrder } from './orderRecords';
 import type { OrderDateFormatter } from './orderDates';
-import type { OrderNoticeState } from './OrderNotice';
+import type { OrderNoticeState } from './orderNotice';
 import { deliveryNoteLanguage, hasLines, prepareDeliveryNoteOrder } from './orderDeliveryNote';
 
 interface DeliveryNoteOptions {
   setNotice: (notice: OrderNoticeState | null) => void;
+  /** Changes the card on show instead of replacing it (its download is still running). */
+  updateNotice: (notice: OrderNoticeState) => void;
   formatDate: OrderDateFormatter;
   timeZone: string;
 }
 
 const messageOf = (error: unknown) => (error instanceof Error ? error.message : typeof error === 'string' ? error : '');
 
-export function useDeliveryNote({ setNotice, formatDate, timeZone }: DeliveryNoteOptions) {
+export function useDeliveryNote({ setNotice, updateNotice, formatDate, timeZone }: DeliveryNoteOptions) {
   const { language, t } = useLanguage();
   const { config } = useAppConfig();
   const { generatePDF } = usePDFGenerator();
@@ -33,10 +35,11 @@ export function useDeliveryNote({ setNotice, formatDate, timeZone }: DeliveryNot
         setNotice({ type: 'error', title: `⚠️ ${t('orders.noEquipmentTitle')}`, message: t('orders.noEquipmentDesc') });
         return;
       }
-      const downloading = (saved: SavedPDF) => async () => {
-        const done = downloadSavedPDF(saved.id);
-        setNotice({ type: 'info', title: `📥 ${t('orders.downloading')}`, message: t('orders.downloadingDesc') });
-        await done;
+      // The card stays up while the file is written, then closes or says why it could not.
+      const downloading = (saved: SavedPDF) => () => {
+        const outcome = downloadSavedPDF(saved.id);
+        updateNotice({ type: 'info', title: `📥 ${t('orders.downloading')}`, message: t('orders.downloadingDesc') });
+        return outcome;
       };
       try {
         const prepared = prepareDeliveryNoteOrder(order, t);
@@ -70,7 +73,7 @@ export function useDeliveryNote({ setNotice, formatDate, timeZone }: DeliveryNot
         setNotice({ type: 'error', title: '❌ Error', message: messageOf(error) || t('orders.pdfError') });
       }
     },
-    [config, formatDate, generatePDF, language, setNotice, t, timeZone],
+    [config, formatDate, generatePDF, language, setNotice, t, timeZone, updateNotice],
   );
 
   return generateOrderDocument;

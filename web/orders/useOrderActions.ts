@@ -24,7 +24,7 @@ import {
   type Shortage,
   type StockCall,
 } from './orderActions';
-import type { OrderNoticeState } from './OrderNotice';
+import type { OrderNoticeState } from './orderNotice';
 
 interface OrderActionsOptions {
   orders: DispatchOrder[];
