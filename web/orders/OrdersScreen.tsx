@@ -6,7 +6,7 @@ import { downloadBlob } from '../common/download';
 import type { InventoryItem } from '../inventory/inventoryRecords';
 import type { Client } from '../clients/clientRecords';
 import { OrderModal } from './OrderModal';
-import { allocateOrderNumber, type DispatchOrder, type SavedOrderFilter } from './orderRecords';
+import type { DispatchOrder, SavedOrderFilter } from './orderRecords';
 import {
   countOrders,
   EMPTY_ORDER_FILTERS,
@@ -123,27 +123,6 @@ export function OrdersView({
       window.removeEventListener(CLOSE_ORDER_MODAL_EVENT, close);
     };
   }, []);
-
-  // The modal's order takes the first number no stored order holds, then goes to the
-  // front of the collection before its units are reserved. false keeps the form.
-  const confirmNewOrder = useCallback(
-    (order: DispatchOrder, itemIds: string[]) => {
-      let number: string;
-      try {
-        number = allocateOrderNumber(actions.latestOrders.current, order.orderNumber);
-      } catch (error) {
-        console.error('Error al asignar número de orden:', error);
-        showToast('❌ No quedan números de orden libres; la orden no se registró', 'error');
-        return false;
-      }
-      const numbered: DispatchOrder = { ...order, id: number, orderNumber: number };
-      actions.latestOrders.current = [numbered, ...actions.latestOrders.current];
-      setOrders((list) => [numbered, ...list]);
-      onConfirmDispatch(numbered, itemIds);
-      return true;
-    },
-    [actions.latestOrders, onConfirmDispatch, setOrders, showToast],
-  );
 
   const counters = useMemo(() => countOrders(orders), [orders]);
   const tabs = useMemo(() => splitOrderTabs(orders, filters), [orders, filters]);
@@ -389,7 +368,7 @@ export function OrdersView({
         onClose={closeOrderModal}
         inventory={inventory}
         clients={clients}
-        onConfirmDispatch={confirmNewOrder}
+        onConfirmDispatch={actions.confirmNewOrder}
         onNavigateToClients={onNavigateToClients}
       />
       <OrderDialogs

@@ -8,7 +8,7 @@ import type { InventoryItem } from '../inventory/inventoryRecords';
 import type { Translate } from '../i18n/types';
 import type { ToastType } from '../services/SimpleToast';
 import { useTrash } from '../services/TrashContext';
-import type { DispatchOrder } from './orderRecords';
+import { allocateOrderNumber, type DispatchOrder } from './orderRecords';
 import {
   duplicateOrder,
   findOrder,
@@ -49,17 +49,17 @@ const messageOf = (error: unknown) => (error instanceof Error ? error.message : 
 
 export function useOrderActions(options: OrderActionsOptions) {
   const { setOrders, onConfirmDispatch, showToast, setNotice, openOrderModal, t } = options;
-  const latestOrders = useLatest(options.orders);
-  const latestInventory = useLatest(options.inventory);
+  const latestOrdersRef = useLatest(options.orders);
+  const latestInventoryRef = useLatest(options.inventory);
   const { addToTrash } = useTrash();
 
   // Changes made in this action are seen by the next one even before React draws them.
   const change = useCallback(
     (update: (list: DispatchOrder[]) => DispatchOrder[]) => {
-      latestOrders.current = update(latestOrders.current);
+      latestOrdersRef.current = update(latestOrdersRef.current);
       setOrders(update);
     },
-    [latestOrders, setOrders],
+    [latestOrdersRef, setOrders],
   );
   const move = useCallback(
     (call: StockCall | null) => {
@@ -68,8 +68,8 @@ export function useOrderActions(options: OrderActionsOptions) {
     [onConfirmDispatch],
   );
   const current = useCallback(
-    (order: DispatchOrder) => findOrder(latestOrders.current, fieldText(order, 'id')),
-    [latestOrders],
+    (order: DispatchOrder) => findOrder(latestOrdersRef.current, fieldText(order, 'id')),
+    [latestOrdersRef],
   );
   const notFound = useCallback(
     () => setNotice({ type: 'error', title: `⚠️ ${t('orders.notFound')}`, message: t('orders.notFoundDesc') }),
@@ -126,7 +126,7 @@ export function useOrderActions(options: OrderActionsOptions) {
       try {
         const stored = current(order);
         if (!stored) return notFound();
-        const plan = planRestore(stored, latestInventory.current);
+        const plan = planRestore(stored, latestInventoryRef.current);
         if (plan.kind === 'short') {
           setNotice({
             type: 'error',
@@ -143,13 +143,13 @@ export function useOrderActions(options: OrderActionsOptions) {
         setNotice({ type: 'error', title: '❌ Error', message: t('orders.restoreError') });
       }
     },
-    [change, current, latestInventory, move, notFound, setNotice, shortageText, t],
+    [change, current, latestInventoryRef, move, notFound, setNotice, shortageText, t],
   );
 
   const duplicate = useCallback(
     (order: DispatchOrder) => {
       try {
-        const copy = duplicateOrder(current(order) ?? order, latestOrders.current, t('orders.copy'));
+        const copy = duplicateOrder(current(order) ?? order, latestOrdersRef.current, t('orders.copy'));
         change((list) => [copy, ...list]);
         showToast(`✅ ${t('orders.duplicated')}: ${copy.eventName}`, 'success');
         openOrderModal();
@@ -158,7 +158,7 @@ export function useOrderActions(options: OrderActionsOptions) {
         showToast(`❌ ${t('orders.duplicateError')}`, 'error');
       }
     },
-    [change, current, latestOrders, openOrderModal, showToast, t],
+    [change, current, latestOrdersRef, openOrderModal, showToast, t],
   );
 
   const deleteOrder = useCallback(
@@ -191,7 +191,7 @@ export function useOrderActions(options: OrderActionsOptions) {
           notFound();
           return false;
         }
-        const plan = planEdit(stored, values, opened, latestInventory.current);
+        const plan = planEdit(stored, values, opened, latestInventoryRef.current);
         if (plan.kind === 'short') {
           showToast(`⚠️ ${shortageText(plan.shortage)}`, 'error');
           return false;
@@ -206,8 +206,28 @@ export function useOrderActions(options: OrderActionsOptions) {
         return false;
       }
     },
-    [change, current, latestInventory, move, notFound, shortageText, showToast, t],
+    [change, current, latestInventoryRef, move, notFound, shortageText, showToast, t],
   );
 
-  return { returnOrder, archiveOrder, restoreOrder, duplicate, deleteOrder, saveEdit, latestOrders };
+  // The modal's order takes the first number no stored order holds, then goes to the
+  // front of the collection before its units are reserved. false keeps the form.
+  const confirmNewOrder = useCallback(
+    (order: DispatchOrder, itemIds: string[]) => {
+      let number: string;
+      try {
+        number = allocateOrderNumber(latestOrdersRef.current, order.orderNumber);
+      } catch (error) {
+        console.error('Error al asignar número de orden:', error);
+        showToast('❌ No quedan números de orden libres; la orden no se registró', 'error');
+        return false;
+      }
+      const numbered: DispatchOrder = { ...order, id: number, orderNumber: number };
+      change((list) => [numbered, ...list]);
+      onConfirmDispatch(numbered, itemIds);
+      return true;
+    },
+    [change, latestOrdersRef, onConfirmDispatch, showToast],
+  );
+
+  return { returnOrder, archiveOrder, restoreOrder, duplicate, deleteOrder, saveEdit, confirmNewOrder };
 }
