@@ -195,6 +195,28 @@ describe('orders screen', () => {
     expect(localStorage.getItem(LS_KEYS.pdfs)).toBeNull();
   });
 
+  it('shows imported records with odd fields in cards, table and preview without failing', async () => {
+    const odd = {
+      id: 7,
+      eventName: 42,
+      clientName: { name: 'x' },
+      status: 3,
+      items: 'none',
+      itemsCount: {},
+      receivedBy: 'Ana',
+      dispatchDate: ['2025'],
+      notes: null,
+    } as unknown as DispatchOrder;
+    const { user } = setup([odd]);
+    expect(screen.getByTestId('order-card')).toHaveTextContent('42');
+    await user.click(screen.getByRole('button', { name: 'Expandir' }));
+    await user.click(screen.getByRole('button', { name: 'Vista de tabla' }));
+    expect(screen.getByTestId('order-row')).toHaveTextContent('42');
+    await user.click(screen.getByRole('button', { name: 'Cliente' }));
+    await user.click(screen.getByRole('button', { name: 'Vista previa / PDF' }));
+    expect(screen.getByTestId('order-preview')).toHaveTextContent('No hay equipos en esta orden');
+  });
+
   it('opens and closes its modal on the tour events', () => {
     setup([]);
     act(() => void window.dispatchEvent(new Event(OPEN_ORDER_MODAL_EVENT)));
