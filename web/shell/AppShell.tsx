@@ -108,10 +108,13 @@ export function AppShell() {
   );
   const closeOrderModal = useCallback(() => setOrderModalOpen(false), []);
 
-  // New order from the orders view (Mod+N).
+  // New order from the orders view (Mod+N). Once the orders view is shown it opens its
+  // own modal and marks the key press handled; this one then gives way, so one press
+  // opens one modal.
   useEffect(() => {
     if (activeTab !== 'reports') return;
     const onKey = (event: KeyboardEvent) => {
+      if (event.defaultPrevented) return;
       if ((event.ctrlKey || event.metaKey) && !event.altKey && event.key.toLowerCase() === 'n') {
         event.preventDefault();
         setOrderModalOpen(true);
