@@ -1231,6 +1231,8 @@ export const en: TranslationTable = {
     hide: 'Hide',
     show: 'Show',
     search: 'Search',
+    storageUnsaved:
+      'Your changes could not be saved; they are kept in memory and will be retried. Do not close the app.',
   },
   shortcuts: {
     newOrder: 'New order',

@@ -1232,6 +1232,7 @@ export const es = {
     hide: 'Ocultar',
     show: 'Mostrar',
     search: 'Buscar',
+    storageUnsaved: 'No se pudieron guardar los cambios; siguen en memoria y se reintentará. No cierre la aplicación.',
   },
   shortcuts: {
     newOrder: 'Nueva orden',

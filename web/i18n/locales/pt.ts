@@ -1232,6 +1232,8 @@ export const pt: TranslationTable = {
     hide: 'Ocultar',
     show: 'Mostrar',
     search: 'Buscar',
+    storageUnsaved:
+      'Não foi possível guardar as alterações; continuam na memória e serão repetidas. Não feche a aplicação.',
   },
   shortcuts: {
     newOrder: 'Nova ordem',
