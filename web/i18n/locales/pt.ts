@@ -29,6 +29,13 @@ export const pt: TranslationTable = {
     jsonSuccess: 'JSON exportado com sucesso',
     jsonError: 'Erro ao exportar JSON',
     importError: 'Erro ao importar o arquivo',
+    chooseFile: 'Escolher arquivo',
+    noFileChosen: 'Nenhum arquivo selecionado',
+    reading: 'Lendo e verificando o arquivo…',
+    notText: 'O arquivo não é texto CSV (contém dados binários ou caracteres de controle). Nada foi importado.',
+    noColumns: 'O arquivo não tem as colunas do inventário (ID, Marca, Modelo, Categoria…). Nada foi importado.',
+    tooLarge: 'O arquivo tem {size}; o limite é {limit}. Nada foi importado.',
+    noFreeIds: 'Restam apenas {free} códigos de equipamento livres e o arquivo tem {rows} linhas: cabem no máximo {free}. Nada foi importado.',
   },
   nav: {
     inventory: 'Inventário',

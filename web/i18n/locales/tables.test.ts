@@ -26,7 +26,7 @@ const committedKeys = keyList.split('\n').filter(Boolean);
 
 describe('key set', () => {
   it('holds the committed key list in every language, no more and no less', () => {
-    expect(committedKeys).toHaveLength(1166);
+    expect(committedKeys).toHaveLength(1173);
     expect(new Set(committedKeys).size).toBe(committedKeys.length);
     for (const language of LANGUAGES) {
       expect([...flat[language].keys()].sort()).toEqual([...committedKeys].sort());
@@ -455,6 +455,8 @@ describe('wording rules across languages', () => {
       'calculator.human.powerHousePlural',
       'calculator.human.powerMicrowavePlural',
       'calculator.human.weightPersonPlural',
+      'importExport.noFreeIds',
+      'importExport.tooLarge',
       'trash.bulkDeleteDesc',
     ]);
   });
