@@ -200,4 +200,29 @@ describe('refusals', () => {
     expect(message()).toHaveTextContent(translate('es', 'importExport.noFreeIds', { free: 1, rows: 2 }));
     expect(importSpy).not.toHaveBeenCalled();
   });
+
+  it('shows a long text by its first lines, read-only, and still imports all of it', async () => {
+    vi.useFakeTimers({ toFake: ['setTimeout', 'clearTimeout'] });
+    const { importSpy, message } = setup();
+    importTab();
+    const rows = Array.from(
+      { length: 4000 },
+      (_, i) => `"X","Marca ${i}","Modelo con nombre largo ${i}","Audio","","S-${i}",2`,
+    );
+    const text = [INVENTORY_CSV_HEADER, ...rows].join('\n');
+    fireEvent.change(screen.getByRole('textbox'), { target: { value: text } });
+    const button = () => screen.getByRole('button', { name: /Importar [\d…]+ equipos/ });
+    for (let i = 0; i < 100 && !button().textContent?.includes('4000'); i++) {
+      await act(() => vi.advanceTimersByTimeAsync(20));
+    }
+    const field = screen.getByRole('textbox');
+    expect(field).toHaveAttribute('readonly');
+    expect((field as HTMLTextAreaElement).value.split('\n')).toHaveLength(201);
+    expect((field as HTMLTextAreaElement).value.endsWith('\n…')).toBe(true);
+
+    fireEvent.click(button());
+    await act(() => vi.advanceTimersByTimeAsync(0));
+    expect(importSpy.mock.calls[0][0]).toHaveLength(4000);
+    expect(message()).toHaveTextContent(`✅ 4000 ${es('importExport.imported')}`);
+  });
 });

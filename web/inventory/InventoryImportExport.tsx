@@ -38,6 +38,16 @@ export interface ImportExportModalProps {
 // Typed or pasted text up to this length is counted at once; longer text, and every file,
 // is read and checked in slices so the window keeps answering.
 const COUNT_AT_ONCE_CHARS = 64 * 1024;
+// Longer text is shown by its first lines, read-only: drawing megabytes of text in the
+// field would hold up the window for seconds. The whole text is still what gets imported.
+const SHOWN_TEXT_CHARS = 256 * 1024;
+const PREVIEW_LINES = 200;
+
+function previewOf(text: string): string {
+  let end = 0;
+  for (let line = 0; line < PREVIEW_LINES && end !== -1; line++) end = text.indexOf('\n', end + 1);
+  return `${text.slice(0, end === -1 ? SHOWN_TEXT_CHARS : Math.min(end, SHOWN_TEXT_CHARS))}\n…`;
+}
 
 type Tab = 'export' | 'import';
 interface Message {
@@ -142,6 +152,7 @@ export function ImportExportModal({ items, onImportItems, onClose, freeIdCount }
     void checkInSlices(deferredText);
   }, [deferredText]);
   const rowCount = checked?.text === csvText ? checked.result.rows.length : countAtOnce;
+  const preview = useMemo(() => (csvText.length > SHOWN_TEXT_CHARS ? previewOf(csvText) : null), [csvText]);
 
   const problemText = (result: CsvCheck): string | null =>
     result.problem === 'binary'
@@ -370,7 +381,8 @@ export function ImportExportModal({ items, onImportItems, onClose, freeIdCount }
                 <span className="mb-1 block">{t('importExport.pasteCSV')}</span>
                 <textarea
                   rows={6}
-                  value={csvText}
+                  value={preview ?? csvText}
+                  readOnly={preview !== null}
                   onChange={(event) => editText(event.target.value)}
                   placeholder="ID,Marca,Modelo,Categoría,Subcategoría,Serie,Cantidad,Estado,Condición,Ubicación,Notas..."
                   className="w-full rounded-lg border border-slate-600 bg-slate-800 px-3 py-2 font-mono text-xs text-white placeholder-slate-500 focus:border-indigo-500 focus:outline-none"
