@@ -35,7 +35,8 @@ export const en: TranslationTable = {
     notText: 'The file is not CSV text (it holds binary data or control characters). Nothing was imported.',
     noColumns: 'The file does not have the inventory columns (ID, Brand, Model, Category…). Nothing was imported.',
     tooLarge: 'The file is {size}; the limit is {limit}. Nothing was imported.',
-    noFreeIds: 'Only {free} equipment codes are free and the file has {rows} rows: at most {free} fit. Nothing was imported.',
+    noFreeIds:
+      'Only {free} equipment codes are free and the file has {rows} rows: at most {free} fit. Nothing was imported.',
   },
   nav: {
     inventory: 'Inventory',

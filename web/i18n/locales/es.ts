@@ -35,7 +35,8 @@ export const es = {
     notText: 'El archivo no es texto CSV (contiene datos binarios o caracteres de control). No se importó nada.',
     noColumns: 'El archivo no tiene las columnas del inventario (ID, Marca, Modelo, Categoría…). No se importó nada.',
     tooLarge: 'El archivo pesa {size}; el límite es {limit}. No se importó nada.',
-    noFreeIds: 'Solo quedan {free} códigos de equipo libres y el archivo tiene {rows} filas: caben {free} como máximo. No se importó nada.',
+    noFreeIds:
+      'Solo quedan {free} códigos de equipo libres y el archivo tiene {rows} filas: caben {free} como máximo. No se importó nada.',
   },
   nav: {
     inventory: 'Inventario',

@@ -35,7 +35,8 @@ export const pt: TranslationTable = {
     notText: 'O arquivo não é texto CSV (contém dados binários ou caracteres de controle). Nada foi importado.',
     noColumns: 'O arquivo não tem as colunas do inventário (ID, Marca, Modelo, Categoria…). Nada foi importado.',
     tooLarge: 'O arquivo tem {size}; o limite é {limit}. Nada foi importado.',
-    noFreeIds: 'Restam apenas {free} códigos de equipamento livres e o arquivo tem {rows} linhas: cabem no máximo {free}. Nada foi importado.',
+    noFreeIds:
+      'Restam apenas {free} códigos de equipamento livres e o arquivo tem {rows} linhas: cabem no máximo {free}. Nada foi importado.',
   },
   nav: {
     inventory: 'Inventário',
