@@ -65,7 +65,10 @@ export function OrdersTable({ orders, mode, sort, onSort, actions, formatDate, t
             {heading(t('orders.dispatchDate'), 'dispatchDate', 'w-[7rem]')}
             {heading(t('orders.status'), 'status', 'w-[6.5rem]')}
             {heading('Eq.', 'itemsCount', 'w-14')}
-            <th className="w-[9.5rem] whitespace-nowrap px-2 py-2 text-left font-medium">{t('inventory.actions')}</th>
+            {/* Below 1280 px the buttons wrap in two rows, leaving the event name its room. */}
+            <th className="w-[5.25rem] truncate px-2 py-2 text-left font-medium xl:w-[9.5rem]">
+              {t('inventory.actions')}
+            </th>
           </tr>
         </thead>
         <tbody className="divide-y divide-slate-800">
