@@ -260,7 +260,9 @@ export function QrGeneratorView() {
         </button>
       </div>
 
-      <div className="grid min-h-0 flex-1 gap-4 lg:grid-cols-[minmax(0,2fr)_minmax(0,3fr)]">
+      {/* The panes keep a usable height when the settings panel takes the top of a small
+          window; the view then scrolls instead of squeezing the list away. */}
+      <div className="grid min-h-[16rem] flex-1 gap-4 lg:grid-cols-[minmax(0,2fr)_minmax(0,3fr)]">
         <section className="flex min-h-0 flex-col rounded-xl border border-slate-700 bg-slate-900/60">
           <h2 className="flex justify-between gap-2 border-b border-slate-700 px-4 py-3 text-sm text-white">
             <span className="truncate">
