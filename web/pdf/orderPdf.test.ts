@@ -82,6 +82,27 @@ describe('delivery note', () => {
     expect(quantities).toHaveLength(2);
   });
 
+  it('cuts long event values with an ellipsis inside their room, never past the margin or a label', async () => {
+    const long = 'Festival Internacional de Música y Artes Escénicas del Altiplano Occidental '.repeat(3).trim();
+    const order = sampleOrder(1, { eventName: long, clientName: long, location: long, assignedTech: long });
+    const [page] = await pages(order);
+    const at = (x: number, y: number) => page.texts.find((t) => t.x === x && t.y === y);
+    for (const [x, y] of [
+      [52, 56],
+      [52, 63],
+      [125, 63],
+      [52, 77],
+    ]) {
+      const shown = at(x, y)?.str ?? '';
+      expect(shown.endsWith('…')).toBe(true);
+      expect(long.startsWith(shown.slice(0, -1))).toBe(true);
+    }
+    // The client stops before the location label; the event and place before the right margin.
+    expect(at(52, 63)!.str.length).toBeLessThan(at(52, 56)!.str.length);
+    expect(at(125, 63)!.str.length).toBeLessThan(at(52, 56)!.str.length);
+    expect(findText(page, 'UBICACIÓN:')).toMatchObject({ x: 100, y: 63 });
+  });
+
   it('maps emoji, missing currency signs and odd spaces into the fonts', async () => {
     const order = sampleOrder(1, { eventName: 'Fiesta 🎉 Año\u202fNuevo ₡1\u00a0500' });
     const [page] = await pages(order);

@@ -13,6 +13,7 @@ import {
   drawFooterBand,
   drawRule,
   drawText,
+  fitLine,
   readFrameSettings,
   setStyle,
   wrapText,
@@ -187,25 +188,27 @@ export async function generateOrderPDFBlob(
     setStyle(doc, frame.font, 'normal', size, PDF_COLORS.textLight);
     drawText(doc, value, x, y);
   };
-  const value = (v: string, x: number, y: number) => {
+  // A value keeps to its room (up to the next label or the right margin) and is cut with an
+  // ellipsis, so a long event name or place never runs off the page or over a label.
+  const value = (v: string, x: number, y: number, width: number) => {
     setStyle(doc, frame.font, 'bold', 8, frame.text);
-    drawText(doc, v, x, y);
+    drawText(doc, fitLine(doc, v, width), x, y);
   };
   setStyle(doc, frame.font, 'bold', 10, frame.primary);
   drawText(doc, L.eventInfo, 20, 48);
   drawRule(doc, 20, 50, 90, 50, 0.3, frame.primary);
   label(L.event, 20, 56);
-  value(text('eventName') || L.na, 52, 56);
+  value(text('eventName') || L.na, 52, 56, 138);
   label(L.client, 20, 63);
-  value(text('clientName') || text('client') || L.na, 52, 63);
+  value(text('clientName') || text('client') || L.na, 52, 63, 46);
   label(L.location, 100, 63);
-  value(text('location') || L.na, 125, 63);
+  value(text('location') || L.na, 125, 63, 65);
   label(L.dispatchDate, 20, 70);
-  value(format(text('dispatchDate') || text('dispatchDateTime') || ''), 52, 70);
+  value(format(text('dispatchDate') || text('dispatchDateTime') || ''), 52, 70, 46);
   label(L.returnDate, 100, 70);
-  value(format(text('returnDate') || text('expectedReturnDate') || ''), 145, 70);
+  value(format(text('returnDate') || text('expectedReturnDate') || ''), 145, 70, 45);
   label(L.technician, 20, 77);
-  value(text('assignedTech') || text('dispatchedBy') || L.notAssigned, 52, 77);
+  value(text('assignedTech') || text('dispatchedBy') || L.notAssigned, 52, 77, 138);
 
   setStyle(doc, frame.font, 'bold', 11, frame.primary);
   drawText(doc, L.equipmentList, 20, 89);

@@ -112,6 +112,21 @@ export function wrapText(doc: PdfDoc, text: string, width: number): string[] {
   return doc.splitTextToSize(pdfSafeText(text), width) as string[];
 }
 
+/** A text on one line within a width in the current font, cut with an ellipsis when longer. */
+export function fitLine(doc: PdfDoc, text: string, width: number): string {
+  const safe = pdfSafeText(text);
+  if (doc.getTextWidth(safe) <= width) return safe;
+  const cut = (end: number) => `${safe.slice(0, end).trimEnd()}…`;
+  let low = 0;
+  let high = safe.length;
+  while (low < high) {
+    const mid = Math.ceil((low + high) / 2);
+    if (doc.getTextWidth(cut(mid)) <= width) low = mid;
+    else high = mid - 1;
+  }
+  return cut(low);
+}
+
 /** The first wrapped line of a text within a width. */
 export function firstLine(doc: PdfDoc, text: string, width: number): string {
   return wrapText(doc, text, width)[0] ?? '';
