@@ -100,6 +100,21 @@ describe('PDF appearance editor', () => {
     expect(live.primaryColor).toBe(DEFAULT_PDF_CONFIG.primaryColor);
   });
 
+  it('the reset confirmation sits in the shared overlay: its close mark dismisses it and keeps the settings', () => {
+    localStorage.setItem(LS_KEYS.pdfConfig, JSON.stringify({ ...DEFAULT_PDF_CONFIG, primaryColor: '#123456' }));
+    const { onClose } = renderEditor();
+    fireEvent.click(screen.getByRole('button', { name: 'Restaurar configuración predeterminada' }));
+    const dialog = screen.getByTestId('pdf-config-confirm');
+    expect(dialog.className).toMatch(/\bfixed\b.*\binset-0\b/);
+    const close = dialog.querySelector<HTMLButtonElement>('button[class*="text-slate-400"]')!;
+    expect(close.textContent).toBe('');
+    expect(close.getAttribute('aria-label')).toBe('Cancelar');
+    fireEvent.click(close);
+    expect(screen.queryByTestId('pdf-config-confirm')).toBeNull();
+    expect(live.primaryColor).toBe('#123456');
+    expect(onClose).not.toHaveBeenCalled();
+  });
+
   it('Escape in the preset name field only ends the naming; elsewhere it closes without saving', () => {
     const { onClose } = renderEditor();
     fireEvent.click(screen.getByRole('button', { name: 'Guardar preset actual' }));
