@@ -87,6 +87,19 @@ describe('document archive screen', () => {
     expect(screen.getByTestId('pdf-summary')).toHaveTextContent('📊 2 Órdenes · 1 Calculadora · 1 Cotizaciones · 1 QR');
   });
 
+  it('draws entries that are no records (null, a number) in both layouts without failing', async () => {
+    storage.setItem('corvantis_pdfs', JSON.stringify([ARCHIVE[0], null, 5]));
+    const user = renderList();
+    expect(screen.getAllByTestId('pdf-card')).toHaveLength(3);
+    await user.click(screen.getByRole('button', { name: 'Vista de tabla' }));
+    expect(screen.getAllByTestId('pdf-row')).toHaveLength(3);
+    expect(screen.getAllByTestId('pdf-type-badge').map((b) => b.textContent)).toEqual([
+      'Orden',
+      'Desconocido',
+      'Desconocido',
+    ]);
+  });
+
   it('moves one document to the bin with its data', async () => {
     seed();
     const user = renderList();

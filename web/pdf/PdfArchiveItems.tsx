@@ -95,11 +95,13 @@ export function PdfCards({ pdfs, language, t, ...actions }: ItemsProps) {
               <h3 className="min-w-0 truncate font-semibold text-white" title={name}>
                 {name}
               </h3>
-              <TypeBadge type={pdf.type} t={t} />
+              <TypeBadge type={fieldText(pdf, 'type')} t={t} />
             </div>
             <p className="truncate font-mono text-xs text-slate-400">{fieldText(pdf, 'orderId')}</p>
             <div className="flex items-center justify-between gap-2 border-t border-slate-700 pt-2">
-              <span className="truncate text-xs text-slate-400">{formatDateTime(pdf.createdAt, language)}</span>
+              <span className="truncate text-xs text-slate-400">
+                {formatDateTime(fieldText(pdf, 'createdAt'), language)}
+              </span>
               <Actions pdf={pdf} t={t} {...actions} />
             </div>
           </article>
@@ -131,10 +133,12 @@ export function PdfTable({ pdfs, language, t, ...actions }: ItemsProps) {
                   {name}
                 </td>
                 <td className="px-3 py-2">
-                  <TypeBadge type={pdf.type} t={t} />
+                  <TypeBadge type={fieldText(pdf, 'type')} t={t} />
                 </td>
                 <td className="truncate px-3 py-2 font-mono text-xs text-slate-400">{fieldText(pdf, 'orderId')}</td>
-                <td className="truncate px-3 py-2 text-slate-300">{formatShortDate(pdf.createdAt, language)}</td>
+                <td className="truncate px-3 py-2 text-slate-300">
+                  {formatShortDate(fieldText(pdf, 'createdAt'), language)}
+                </td>
                 <td className="px-3 py-2">
                   <Actions pdf={pdf} t={t} {...actions} />
                 </td>
