@@ -71,13 +71,18 @@ const TRASH = {
     { id: 'trash_1_ORD-9', type: 'order', data: { id: 'ORD-9', eventName: 5 }, deletedAt: STAMP, originalId: 'ORD-9' },
     { id: 'trash_2_X', type: 'inventory', data: { id: 'X', brand: null, model: 5 }, deletedAt: 'bad', originalId: 'X' },
     { id: 'trash_3_Y', type: 'client', data: null, deletedAt: null, originalId: 'Y' },
+    null,
+    5,
   ],
 };
 const PDFS = [
   { id: 'PDF-1', orderId: 'ORD-000123', eventName: 'Gala', fileName: 'Nota.pdf', createdAt: STAMP, type: 'order' },
   { id: 'PDF-2', orderId: 5, eventName: { a: 1 }, fileName: null, createdAt: 'bad', type: 'mystery' },
   { id: 'PDF-3', orderId: LONG, eventName: LONG, fileName: LONG + '.pdf', createdAt: STAMP, type: 'qr' },
+  null,
+  5,
 ];
+const PDF_BIN = [null, 7, { id: 'pdf_trash_1', pdfRecord: null, deletedAt: STAMP }];
 
 function seed(arg: {
   keys: typeof LS_KEYS;
@@ -85,7 +90,8 @@ function seed(arg: {
   clients: object[];
   orders: object[];
   trash: object;
-  pdfs: object[];
+  pdfs: unknown[];
+  pdfBin: unknown[];
 }) {
   const { keys } = arg;
   if (localStorage.getItem(keys.indexedDbMigrated) === 'true') return;
@@ -94,6 +100,7 @@ function seed(arg: {
   localStorage.setItem(keys.legacyOrders, JSON.stringify(arg.orders));
   localStorage.setItem(keys.trash, JSON.stringify(arg.trash));
   localStorage.setItem(keys.pdfs, JSON.stringify(arg.pdfs));
+  localStorage.setItem(keys.pdfsTrash, JSON.stringify(arg.pdfBin));
 }
 
 async function openAtMinimum(app: ReturnType<typeof appSuite>) {
@@ -106,6 +113,7 @@ async function openAtMinimum(app: ReturnType<typeof appSuite>) {
         orders: ORDERS,
         trash: TRASH,
         pdfs: PDFS,
+        pdfBin: PDF_BIN,
       }),
   });
   await opened.page.setViewportSize(MIN);

@@ -14,8 +14,13 @@ export interface BinRow {
   metadata: Record<string, unknown>;
 }
 
+// A member of a stored entry; entries from older versions or imports may be no object at all.
+function member(entry: unknown, key: string): unknown {
+  return entry !== null && typeof entry === 'object' ? (entry as Record<string, unknown>)[key] : undefined;
+}
+
 export function pdfRow(entry: PdfTrashEntry): BinRow {
-  const pdf: unknown = (entry as { pdfRecord?: unknown }).pdfRecord;
+  const pdf = member(entry, 'pdfRecord');
   return {
     id: fieldText(entry, 'id'),
     type: 'pdf',
@@ -26,15 +31,18 @@ export function pdfRow(entry: PdfTrashEntry): BinRow {
   };
 }
 
+const metadataOf = (value: unknown): Record<string, unknown> =>
+  value !== null && typeof value === 'object' ? (value as Record<string, unknown>) : {};
+
 /** Record-bin entries in their stored order (newest first), then documents in theirs (oldest first). */
 export function binRows(records: readonly TrashEntry[], documents: readonly PdfTrashEntry[]): BinRow[] {
   const rows: BinRow[] = records.map((entry) => ({
     id: fieldText(entry, 'id'),
     type: fieldText(entry, 'type'),
-    data: entry.data,
+    data: member(entry, 'data'),
     deletedAt: fieldText(entry, 'deletedAt'),
     originalId: fieldText(entry, 'originalId'),
-    metadata: entry.metadata !== null && typeof entry.metadata === 'object' ? entry.metadata : {},
+    metadata: metadataOf(member(entry, 'metadata')),
   }));
   return rows.concat(documents.map(pdfRow));
 }
