@@ -1,5 +1,5 @@
 import type { ComponentType, ReactNode } from 'react';
-import { act, fireEvent, render, screen, within } from '@testing-library/react';
+import { act, fireEvent, render, screen } from '@testing-library/react';
 import { IDBFactory } from 'fake-indexeddb';
 import { translate } from '../i18n/translate';
 import { CONFIG_KEYS, LS_KEYS } from '../data/storageKeys';
