@@ -67,7 +67,7 @@ export function CalculatorView() {
 
   const Panel = tab.Panel;
   return (
-    <section className="flex flex-col gap-6 p-6 md:p-8" data-testid="view-calculators">
+    <section className="@container flex flex-col gap-6 p-6 md:p-8" data-testid="view-calculators">
       <header className="flex flex-wrap items-center justify-between gap-4">
         <div className="flex min-w-0 items-center gap-3">
           <div className="rounded-xl bg-indigo-600/20 p-3 text-indigo-400">

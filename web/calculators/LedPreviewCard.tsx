@@ -77,7 +77,7 @@ export const LedPreviewCard = forwardRef<HTMLDivElement, { result: LedResult }>(
           </div>
         )}
       </div>
-      <dl className="mt-3 grid grid-cols-2 gap-2 text-sm md:grid-cols-4">
+      <dl className="mt-3 grid grid-cols-2 gap-2 text-sm">
         {[
           [t('calculator.model'), r.model.name.split(' ').slice(0, 2).join(' ')],
           [t('calculator.resolution'), `${r.pxW}×${r.pxH}`],

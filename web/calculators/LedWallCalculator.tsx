@@ -198,7 +198,7 @@ export function LEDScreenCalculator() {
     'inline-flex items-center gap-2 rounded-lg border border-slate-700 bg-slate-900 px-3 py-2 text-sm font-medium text-slate-200 hover:bg-slate-800';
 
   return (
-    <section className="flex flex-col gap-6 p-6 md:p-8" data-testid="view-bulk">
+    <section className="@container flex flex-col gap-6 p-6 md:p-8" data-testid="view-bulk">
       <header className="flex flex-wrap items-center justify-between gap-4">
         <div className="min-w-0">
           <h1 className={`truncate text-2xl font-bold ${tc.text}`}>{t('calculator.ledTitle')}</h1>
@@ -275,7 +275,7 @@ export function LEDScreenCalculator() {
               <h2 className={`font-semibold ${tc.text}`}>{t('calculator.presets.title')}</h2>
               <p className={`text-sm ${tc.textMuted}`}>{t('calculator.presets.subtitle')}</p>
             </div>
-            <div className="grid grid-cols-2 gap-2 lg:grid-cols-4">
+            <div className="grid grid-cols-2 gap-2 @3xl:grid-cols-4">
               {LED_PRESETS.map((preset) => (
                 <button
                   key={preset.id}
@@ -299,7 +299,7 @@ export function LEDScreenCalculator() {
             </div>
           </div>
 
-          <div className="grid gap-6 lg:grid-cols-2">
+          <div className="grid gap-6 @4xl:grid-cols-2">
             <div className="flex min-w-0 flex-col gap-6">
               <LedInputCard
                 modelId={other.modelId}

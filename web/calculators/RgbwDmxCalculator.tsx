@@ -77,7 +77,7 @@ export function RgbwDmxCalculator({ onCopy, copied, onDataChange }: CalculatorPa
 
   const hex = hexCode(levels);
   return (
-    <div className="grid gap-6 xl:grid-cols-2">
+    <div className="grid gap-6 @5xl:grid-cols-2">
       <div className={cardClass} data-testid="rgbw-panel">
         <h2 className="mb-4 text-lg font-semibold text-white">{t('calculator.rgbwTitle')}</h2>
         <h3 className="mb-2 text-sm font-semibold text-slate-300">🎨 {t('calculator.presetColors')}</h3>
