@@ -2,6 +2,9 @@
 // stored sheet back for download.
 
 import { useCallback } from 'react';
+import { downloadSavedPDF } from '../pdf/pdfArchive';
+import type { CalculatorPdfLabels, PdfRequest } from '../pdf/pdfTypes';
+import { usePDFGenerator } from '../pdf/usePDFGenerator';
 import type { SheetRequest } from './sheetRequests';
 
 export interface StoredSheet {
@@ -15,13 +18,26 @@ export interface SheetHandlers {
 }
 
 export function useSheetService() {
-  const generateSheet = useCallback(async (request: SheetRequest, handlers: SheetHandlers): Promise<void> => {
-    void request;
-    handlers.onError(new Error('El generador de documentos aún no está disponible'));
-  }, []);
+  const { generatePDF } = usePDFGenerator();
+
+  // The service never rejects: every failure reaches onError.
+  const generateSheet = useCallback(
+    async (request: SheetRequest, handlers: SheetHandlers): Promise<void> => {
+      // The request's labels type names only the quote headings; a calculator sheet takes its
+      // headings from the translations and the labels travel along unread.
+      const pdfRequest: PdfRequest = {
+        ...request,
+        labels: request.labels as CalculatorPdfLabels as PdfRequest['labels'],
+        onSuccess: handlers.onSuccess,
+        onError: handlers.onError,
+      };
+      await generatePDF(pdfRequest);
+    },
+    [generatePDF],
+  );
 
   const downloadSheet = useCallback(async (id: string): Promise<void> => {
-    void id;
+    await downloadSavedPDF(id);
   }, []);
 
   return { generateSheet, downloadSheet };
