@@ -1,4 +1,4 @@
-import { useEffect, useMemo, useState } from 'react';
+import { useEffect, useState } from 'react';
 import { InfoTooltip } from '../common/InfoTooltip';
 import { useLanguage } from '../i18n/LanguageContext';
 import { CopyButton, cardClass, inputClass } from './calculatorUi';
@@ -51,14 +51,12 @@ export function RgbwDmxCalculator({ onCopy, copied, onDataChange }: CalculatorPa
     fixtureCount: fixtureCountFromText(countField),
   };
   const { universe, startChannel, fixtureCount } = settings;
-  const addresses = useMemo(
-    () => dmxAddresses({ universe, startChannel, channelsPerFixture: perFixture, fixtureCount }),
-    [universe, startChannel, perFixture, fixtureCount],
-  );
+  const addresses = dmxAddresses(settings);
   const needed = universesNeeded(addresses);
 
-  const rows = useMemo(
-    () =>
+  // Reported from plain values, so the page hears of a change only when one of them changes.
+  useEffect(() => {
+    onDataChange(
       rgbwReport({ r, g, b, w }, { universe, startChannel, channelsPerFixture: perFixture, fixtureCount }, needed, {
         red: t('calculator.red'),
         green: t('calculator.green'),
@@ -71,9 +69,8 @@ export function RgbwDmxCalculator({ onCopy, copied, onDataChange }: CalculatorPa
         totalChannels: t('calculator.dmxTotalChannels'),
         universesNeeded: t('calculator.dmxUniversesNeeded'),
       }),
-    [r, g, b, w, universe, startChannel, perFixture, fixtureCount, needed, t],
-  );
-  useEffect(() => onDataChange(rows), [rows, onDataChange]);
+    );
+  }, [r, g, b, w, universe, startChannel, perFixture, fixtureCount, needed, t, onDataChange]);
 
   const hex = hexCode(levels);
   return (

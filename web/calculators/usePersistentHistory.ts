@@ -70,7 +70,6 @@ export function usePersistentHistory<T>(key: string, max: number = HISTORY_LIMIT
   useEffect(() => {
     let active = true;
     loading.current = true;
-    setIsLoading(true);
     void (async () => {
       let readOk = true;
       try {
