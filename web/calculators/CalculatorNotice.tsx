@@ -1,4 +1,5 @@
 import { useEffect } from 'react';
+import { useLanguage } from '../i18n/LanguageContext';
 
 // The card announcing a generated sheet, a failure, or another calculator event.
 
@@ -20,6 +21,7 @@ export interface CalculatorNoticeProps {
 }
 
 export function CalculatorNotice({ notice, duration, onClose }: CalculatorNoticeProps) {
+  const { t } = useLanguage();
   useEffect(() => {
     if (!notice || notice.type !== 'success') return;
     const timer = window.setTimeout(onClose, duration);
@@ -42,8 +44,13 @@ export function CalculatorNotice({ notice, duration, onClose }: CalculatorNotice
     >
       <div className="flex items-start gap-2">
         <p className="min-w-0 flex-1 truncate font-semibold">{notice.title}</p>
-        <button type="button" onClick={onClose} aria-label="×" className="text-slate-500 hover:text-white">
-          ×
+        <button
+          type="button"
+          onClick={onClose}
+          aria-label={t('pdfNotification.close')}
+          className="text-slate-500 hover:text-white"
+        >
+          ✕
         </button>
       </div>
       <p className="mt-1 text-sm text-slate-300">{notice.message}</p>
@@ -55,9 +62,9 @@ export function CalculatorNotice({ notice, duration, onClose }: CalculatorNotice
             notice.onDownload?.();
             onClose();
           }}
-          className="mt-3 rounded-lg bg-indigo-600 px-3 py-1.5 text-sm font-medium hover:bg-indigo-500"
+          className="mt-3 rounded-lg bg-emerald-600 px-3 py-1.5 text-sm font-medium hover:bg-emerald-500"
         >
-          ⬇
+          {t('pdfNotification.download')}
         </button>
       )}
     </div>

@@ -180,7 +180,7 @@ describe('CalculatorView', () => {
     const card = screen.getByTestId('calculator-notice');
     expect(card).toHaveTextContent('✅ Ficha Técnica Generada');
     expect(card).toHaveTextContent('calculadora_Suma_SPL_2026-12-17.pdf');
-    fireEvent.click(within(card).getByRole('button', { name: '⬇' }));
+    fireEvent.click(within(card).getByRole('button', { name: es('pdfNotification.download') }));
     expect(sheets.downloads).toEqual(['pdf_1']);
     expect(screen.queryByTestId('calculator-notice')).toBeNull();
 

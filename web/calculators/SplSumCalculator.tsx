@@ -49,9 +49,6 @@ export function SplSumCalculator({ onCopy, copied, onDataChange }: CalculatorPan
           placeholder="Ej: 85"
           value={field}
           onChange={(event) => setField(event.target.value)}
-          onKeyDown={(event) => {
-            if (event.key === 'Enter') add();
-          }}
           className={inputClass}
         />
         <button
