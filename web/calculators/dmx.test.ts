@@ -134,14 +134,30 @@ describe('address list', () => {
     expect(universesNeeded(list)).toBe(4);
   });
 
+  // Worked examples: start channel, channels per fixture, fixtures, total channels,
+  // first and last fixture, universes the list spans.
   it.each([
-    [128, 'U1 509-512', 1],
-    [129, 'U2 1-4', 2],
-  ])('4 channels × %d fixtures end at %s over %d universes', (count, last, needed) => {
-    const list = dmxAddresses(settings({ fixtureCount: count }));
-    expect(line(list.at(-1)!)).toBe(last);
-    expect(universesNeeded(list)).toBe(needed);
-  });
+    [1, 4, 1, 4, 'U1 1-4', 'U1 1-4', 1],
+    [500, 4, 10, 40, 'U1 500-503', 'U2 25-28', 2],
+    [510, 4, 1, 4, 'U2 1-4', 'U2 1-4', 1],
+    [1, 24, 64, 1536, 'U1 1-24', 'U4 1-24', 4],
+    [1, 4, 128, 512, 'U1 1-4', 'U1 509-512', 1],
+    [1, 4, 129, 516, 'U1 1-4', 'U2 1-4', 2],
+    [512, 1, 2, 2, 'U1 512-512', 'U2 1-1', 2],
+    [1, 32, 512, 16384, 'U1 1-32', 'U32 481-512', 32],
+  ])(
+    'start %d, %d channels × %d fixtures: %d channels from %s to %s over %d universes',
+    (start, ch, count, total, first, last, needed) => {
+      const s = settings({ startChannel: start, channelsPerFixture: ch, fixtureCount: count });
+      const list = dmxAddresses(s);
+      expect([totalChannels(s), line(list[0]), line(list.at(-1)!), universesNeeded(list)]).toEqual([
+        total,
+        first,
+        last,
+        needed,
+      ]);
+    },
+  );
 
   it('starts at the chosen universe and copies one line per fixture', () => {
     expect(dmxAddressText(dmxAddresses(settings()))).toBe('Fixture 1: U1 - CH 1-4');
