@@ -1,7 +1,9 @@
+import { readFile } from 'node:fs/promises';
 import { describe, expect, it } from 'vitest';
 import type { Page } from 'playwright-core';
 import { appSuite, openApp, openView } from './support/app';
 import { CONFIG_KEYS, DB_NAME } from '../web/data/storageKeys';
+import { readPdf } from '../web/pdf/pdfReadBack';
 
 const openCalculators = (page: Page) => openView(page, 'quick-calculator', '[data-testid=spl-panel]');
 const openLedWall = (page: Page) => openView(page, 'led-calculator', '[data-testid=led-input]');
@@ -74,6 +76,47 @@ describe('calculators in Chromium', () => {
     await expect(page.locator('#led-model').inputValue()).resolves.toBe('p6.66-960x960-outdoor');
     await expect(page.locator('#led-width').inputValue()).resolves.toBe('15');
     await expect(page.locator('#led-phases').inputValue()).resolves.toBe('3');
+
+    expect(pageErrors).toEqual([]);
+    await context.close();
+  });
+
+  // Generates from the open screen, then downloads from the notification: the sheet's text.
+  async function sheetFromNotification(page: Page, fileName: RegExp): Promise<string> {
+    const card = page.getByTestId('pdf-notification');
+    // The card shows the name after a document mark.
+    await card.getByText(new RegExp(fileName.source.replace(/^\^/, ''))).waitFor();
+    const [download] = await Promise.all([
+      page.waitForEvent('download'),
+      card.getByRole('button', { name: 'Descargar' }).click(),
+    ]);
+    expect(download.suggestedFilename()).toMatch(fileName);
+    await card.waitFor({ state: 'detached' });
+    const pages = await readPdf(await readFile((await download.path())!));
+    return pages.map((p) => p.text).join('\n');
+  }
+
+  it('prints the shown calculation on a sheet kept in the archive', async () => {
+    const { context, page, pageErrors } = await openApp(app);
+    await openCalculators(page);
+    await page.getByRole('tab', { name: 'Tiempo / Distancia' }).click();
+    await page.locator('#time-distance').fill('10');
+    await page.getByRole('button', { name: 'Calcular Tiempo (ms)' }).click();
+    await page.getByTestId('calculator-pdf').click();
+    // The "/" of the tab's name does not reach the file name.
+    const text = await sheetFromNotification(page, /^calculadora_Tiempo_Distancia_\d{4}-\d{2}-\d{2}\.pdf$/);
+    expect(text).toContain('Tiempo / Distancia');
+    expect(text).toContain('29 ms');
+    expect(text).toContain('10.00 m');
+
+    await openLedWall(page);
+    await page.getByTestId('led-pdf').click();
+    const sheet = await sheetFromNotification(
+      page,
+      /^calculadora_Calculadora_de_Pantallas_LED_\d{4}-\d{2}-\d{2}\.pdf$/,
+    );
+    expect(sheet).toContain('10 × 3 = 30');
+    expect(sheet).toContain('P-2.9 500x1000 Outdoor');
 
     expect(pageErrors).toEqual([]);
     await context.close();

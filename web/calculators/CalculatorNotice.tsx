@@ -1,7 +1,6 @@
-import { useEffect } from 'react';
-import { useLanguage } from '../i18n/LanguageContext';
+import { PDFNotification } from '../pdf/PDFNotification';
 
-// The card announcing a generated sheet, a failure, or another calculator event.
+// The calculators' one card at a time: a generated sheet, a failure, or another event.
 
 export type NoticeType = 'success' | 'error' | 'info';
 
@@ -15,58 +14,36 @@ export interface Notice {
 
 export interface CalculatorNoticeProps {
   notice: Notice | null;
-  /** Milliseconds before a success card closes by itself. */
+  /** Milliseconds before a success card closes by itself; other cards stay until closed. */
   duration: number;
   onClose: () => void;
 }
 
-export function CalculatorNotice({ notice, duration, onClose }: CalculatorNoticeProps) {
-  const { t } = useLanguage();
-  useEffect(() => {
-    if (!notice || notice.type !== 'success') return;
-    const timer = window.setTimeout(onClose, duration);
-    return () => window.clearTimeout(timer);
-  }, [notice, duration, onClose]);
+// Each notice gets a card of its own, so a new one restarts the closing timer.
+const serials = new WeakMap<Notice, number>();
+let lastSerial = 0;
+function serialOf(notice: Notice): number {
+  let serial = serials.get(notice);
+  if (serial === undefined) {
+    serial = ++lastSerial;
+    serials.set(notice, serial);
+  }
+  return serial;
+}
 
+export function CalculatorNotice({ notice, duration, onClose }: CalculatorNoticeProps) {
   if (!notice) return null;
-  const tone =
-    notice.type === 'success'
-      ? 'border-emerald-500/50'
-      : notice.type === 'error'
-        ? 'border-red-500/50'
-        : 'border-indigo-500/50';
   return (
-    <div
-      role="status"
-      data-testid="calculator-notice"
-      data-type={notice.type}
-      className={`fixed right-4 bottom-4 z-40 w-80 max-w-[calc(100vw-2rem)] rounded-xl border ${tone} bg-slate-900 p-4 text-white shadow-2xl`}
-    >
-      <div className="flex items-start gap-2">
-        <p className="min-w-0 flex-1 truncate font-semibold">{notice.title}</p>
-        <button
-          type="button"
-          onClick={onClose}
-          aria-label={t('pdfNotification.close')}
-          className="text-slate-500 hover:text-white"
-        >
-          ✕
-        </button>
-      </div>
-      <p className="mt-1 text-sm text-slate-300">{notice.message}</p>
-      {notice.fileName && <p className="mt-1 truncate font-mono text-xs text-slate-400">📄 {notice.fileName}</p>}
-      {notice.onDownload && (
-        <button
-          type="button"
-          onClick={() => {
-            notice.onDownload?.();
-            onClose();
-          }}
-          className="mt-3 rounded-lg bg-emerald-600 px-3 py-1.5 text-sm font-medium hover:bg-emerald-500"
-        >
-          {t('pdfNotification.download')}
-        </button>
-      )}
-    </div>
+    <PDFNotification
+      key={serialOf(notice)}
+      type={notice.type}
+      title={notice.title}
+      message={notice.message}
+      fileName={notice.fileName}
+      onDownload={notice.onDownload}
+      onClose={onClose}
+      autoClose={notice.type === 'success'}
+      duration={duration}
+    />
   );
 }

@@ -1,4 +1,4 @@
-import { act, fireEvent, render, screen, within } from '@testing-library/react';
+import { act, fireEvent, render, screen, waitFor, within } from '@testing-library/react';
 import { LanguageProvider } from '../i18n/LanguageContext';
 import { translate } from '../i18n/translate';
 import { LS_KEYS } from '../data/storageKeys';
@@ -177,16 +177,16 @@ describe('CalculatorView', () => {
     setup();
     sheets.outcome = (handlers) => handlers.onSuccess({ id: 'pdf_1', fileName: 'calculadora_Suma_SPL_2026-12-17.pdf' });
     await lastRequest();
-    const card = screen.getByTestId('calculator-notice');
+    const card = screen.getByTestId('pdf-notification');
     expect(card).toHaveTextContent('✅ Ficha Técnica Generada');
     expect(card).toHaveTextContent('calculadora_Suma_SPL_2026-12-17.pdf');
     fireEvent.click(within(card).getByRole('button', { name: es('pdfNotification.download') }));
     expect(sheets.downloads).toEqual(['pdf_1']);
-    expect(screen.queryByTestId('calculator-notice')).toBeNull();
+    await waitFor(() => expect(screen.queryByTestId('pdf-notification')).toBeNull());
 
     sheets.outcome = (handlers) => handlers.onError(new Error('disco lleno'));
     await lastRequest();
-    expect(screen.getByTestId('calculator-notice')).toHaveTextContent('❌ Error');
-    expect(screen.getByTestId('calculator-notice')).toHaveTextContent('Error al generar PDF: disco lleno');
+    expect(screen.getByTestId('pdf-notification')).toHaveTextContent('❌ Error');
+    expect(screen.getByTestId('pdf-notification')).toHaveTextContent('Error al generar PDF: disco lleno');
   });
 });

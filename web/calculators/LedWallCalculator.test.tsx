@@ -61,7 +61,7 @@ async function setup() {
 }
 
 const shown = (testId: string) => screen.getByTestId(testId).querySelector('[data-role=value]')?.textContent;
-const notice = () => screen.queryByTestId('calculator-notice');
+const notice = () => screen.queryByTestId('pdf-notification');
 const button = (name: string | RegExp) => screen.getByRole('button', { name });
 const containing = (text: string) => (name: string) => name.includes(text);
 const buttonWith = (key: string) => screen.getByRole('button', { name: containing(es(key)) });
@@ -115,7 +115,10 @@ describe('LEDScreenCalculator', () => {
     expect(shown('led-amperage')).toBe('326.51 A');
     expect(shown('led-breaker')).toBe('400 A');
     expect(notice()).toHaveTextContent(`✨ ${es('calculator.presets.applied')}`);
-    await act(() => vi.advanceTimersByTimeAsync(5000));
+    await act(() => vi.advanceTimersByTimeAsync(4999));
+    expect(notice()).not.toBeNull();
+    // Closes 5000 ms after it was shown, after its 300 ms slide-out.
+    await act(() => vi.advanceTimersByTimeAsync(301));
     expect(notice()).toBeNull();
     // The same wall on one phase at 120 V needs more than any listed breaker.
     fireEvent.change(screen.getByLabelText(es('calculator.voltage')), { target: { value: '120' } });
@@ -194,7 +197,10 @@ describe('LEDScreenCalculator', () => {
     mocks.confirmAnswer = true;
     await act(async () => fireEvent.click(buttonWith('calculator.clearHistory')));
     expect(screen.getByText(es('calculator.noHistory'))).toBeInTheDocument();
-    expect(notice()).toHaveAttribute('data-type', 'info');
+    expect(notice()).toHaveTextContent(`🗑️ ${es('calculator.historyCleared')}`);
+    // An info card stays until it is closed.
+    await act(() => vi.advanceTimersByTimeAsync(6000));
+    expect(notice()).not.toBeNull();
     await act(() => vi.advanceTimersByTimeAsync(500));
     await until(async () => (await storedHistory())?.length === 0);
   });
