@@ -189,4 +189,26 @@ describe('CalculatorView', () => {
     expect(screen.getByTestId('pdf-notification')).toHaveTextContent('❌ Error');
     expect(screen.getByTestId('pdf-notification')).toHaveTextContent('Error al generar PDF: disco lleno');
   });
+
+  it('closes a success card after 8000 ms and keeps an error card', async () => {
+    vi.useFakeTimers();
+    setup();
+    sheets.outcome = (handlers) => handlers.onSuccess({ id: 'pdf_2', fileName: 'calculadora_Suma_SPL.pdf' });
+    await lastRequest();
+    await act(async () => {
+      vi.advanceTimersByTime(7999);
+    });
+    expect(screen.getByTestId('pdf-notification')).toBeInTheDocument();
+    await act(async () => {
+      vi.advanceTimersByTime(301);
+    });
+    expect(screen.queryByTestId('pdf-notification')).toBeNull();
+
+    sheets.outcome = (handlers) => handlers.onError(new Error('x'));
+    await lastRequest();
+    await act(async () => {
+      vi.advanceTimersByTime(60000);
+    });
+    expect(screen.getByTestId('pdf-notification')).toHaveTextContent('Error al generar PDF: x');
+  });
 });
