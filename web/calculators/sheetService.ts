@@ -3,7 +3,7 @@
 
 import { useCallback } from 'react';
 import { downloadSavedPDF } from '../pdf/pdfArchive';
-import type { CalculatorPdfLabels, PdfRequest } from '../pdf/pdfTypes';
+import type { PdfRequest } from '../pdf/pdfTypes';
 import { usePDFGenerator } from '../pdf/usePDFGenerator';
 import type { SheetRequest } from './sheetRequests';
 
@@ -23,11 +23,8 @@ export function useSheetService() {
   // The service never rejects: every failure reaches onError.
   const generateSheet = useCallback(
     async (request: SheetRequest, handlers: SheetHandlers): Promise<void> => {
-      // The request's labels type names only the quote headings; a calculator sheet takes its
-      // headings from the translations and the labels travel along unread.
       const pdfRequest: PdfRequest = {
         ...request,
-        labels: request.labels as CalculatorPdfLabels as PdfRequest['labels'],
         onSuccess: handlers.onSuccess,
         onError: handlers.onError,
       };
