@@ -1,0 +1,93 @@
+import { describe, expect, it } from 'vitest';
+import type { Page } from 'playwright-core';
+import { appSuite, openApp, openView } from './support/app';
+import { DB_NAME } from '../web/data/storageKeys';
+
+/** The quotes as the browser database holds them, once they hold what `ready` asks. */
+async function storedQuotes(page: Page, ready: string) {
+  const handle = await page.waitForFunction(
+    ({ db, ready: test }) =>
+      new Promise<unknown[] | false>((resolve) => {
+        const open = indexedDB.open(db);
+        open.onerror = () => resolve(false);
+        open.onsuccess = () => {
+          const request = open.result.transaction('quotes', 'readonly').objectStore('quotes').getAll();
+          request.onsuccess = () => {
+            open.result.close();
+            const list = request.result as unknown[];
+            resolve(new Function('list', `return ${test}`)(list) ? list : false);
+          };
+          request.onerror = () => resolve(false);
+        };
+      }),
+    { db: DB_NAME, ready },
+    { polling: 100, timeout: 10_000 },
+  );
+  return (await handle.jsonValue()) as Array<Record<string, unknown>>;
+}
+
+describe('quotes in Chromium', () => {
+  const app = appSuite();
+
+  it('writes a quote, makes its sheet and moves it to sent and accepted', async () => {
+    const { context, page, pageErrors } = await openApp(app);
+    await page.setViewportSize({ width: 1024, height: 600 });
+    await openView(page, 'quotes');
+
+    await page.locator('#quote-client-name').fill('Producciones Sol');
+    await page.locator('#quote-client-email').fill('sol@eventos.gt');
+    const line = page.getByTestId('quote-line').first();
+    await line.getByLabel('Descripción').fill('Consola Yamaha CL5');
+    await line.getByLabel('Cant.').fill('2');
+    await line.getByLabel('Precio Unit.').fill('150');
+    await page.getByTestId('quote-add-line').click();
+    const second = page.getByTestId('quote-line').nth(1);
+    await second.getByLabel('Descripción').fill('Transporte');
+    await second.getByLabel('Cant.').fill('1');
+    await second.getByLabel('Precio Unit.').fill('99.5');
+    await expect(page.getByTestId('quote-subtotal').textContent()).resolves.toBe('$399.50');
+    await expect(page.getByTestId('quote-total').textContent()).resolves.toBe('$463.42');
+
+    await page.getByTestId('quote-generate').click();
+    // Once the sheet is stored the editor hands over to the board.
+    await page.locator('#tour-quotes-board').waitFor();
+    const card = page.getByTestId('quote-card');
+    await expect(card.count()).resolves.toBe(1);
+    const number = (await card.getAttribute('data-quote-number')) ?? '';
+    expect(number).toMatch(/^COT-\d{6}$/);
+    let [quote] = await storedQuotes(page, 'list.length === 1 && list[0].pdfId');
+    expect(quote).toMatchObject({
+      quoteNumber: number,
+      status: 'draft',
+      subtotal: 399.5,
+      clientName: 'Producciones Sol',
+    });
+    expect(String(quote.pdfFileName)).toMatch(new RegExp(`^cotizacion_${number}_\\d{4}-\\d{2}-\\d{2}\\.pdf$`));
+    await card.getByTitle('Ver PDF').waitFor();
+
+    // Forward twice: sent, then received; forward again: accepted.
+    const draftColumn = page.getByTestId('quote-column-draft');
+    await draftColumn.getByTestId('quote-card').hover();
+    await draftColumn.locator('[data-move="forward"]').click();
+    const sentCard = page.getByTestId('quote-column-sent').getByTestId('quote-card');
+    await sentCard.waitFor();
+    [quote] = await storedQuotes(page, "list[0].status === 'sent'");
+    expect(quote.sentAt).toEqual(quote.updatedAt);
+    await sentCard.hover();
+    await sentCard.locator('[data-move="forward"]').click();
+    const receivedCard = page.getByTestId('quote-column-received').getByTestId('quote-card');
+    await receivedCard.hover();
+    await receivedCard.locator('[data-move="forward"]').click();
+    await page.getByTestId('quote-column-accepted').getByTestId('quote-card').waitFor();
+    [quote] = await storedQuotes(page, "list[0].status === 'accepted'");
+    expect(quote.acceptedAt).toEqual(quote.updatedAt);
+    expect(String(quote.sentAt) <= String(quote.acceptedAt)).toBe(true);
+
+    // The board's search ignores letter case.
+    await page.getByPlaceholder('Buscar por cliente o número...').fill(number.slice(0, 6).toLowerCase());
+    await expect(card.count()).resolves.toBe(1);
+
+    expect(pageErrors).toEqual([]);
+    await context.close();
+  });
+});
