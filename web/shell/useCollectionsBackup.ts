@@ -115,7 +115,7 @@ export function useCollectionsBackup(options: CollectionsBackupOptions) {
 
   const onResetData = useCallback(async () => {
     const { t } = latest.current;
-    let confirmed = false;
+    let confirmed: boolean;
     try {
       confirmed = await confirm(t('settings.data.resetConfirm'), { title: t('settings.data.title'), kind: 'warning' });
     } catch (error) {
