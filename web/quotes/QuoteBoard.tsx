@@ -106,7 +106,9 @@ export function QuotesView({ quotes, setQuotes, onEditQuote }: QuotesViewProps) 
             >
               <header className={`border-t-4 px-4 py-3 ${COLUMN_COLOURS[status]} rounded-t-xl`}>
                 <div className="flex items-center justify-between gap-2">
-                  <h2 className="truncate text-sm font-bold tracking-wide uppercase">{t(`quotes.status.${status}`)}</h2>
+                  <h2 className="truncate text-sm font-bold tracking-wide">
+                    {t(`quotes.status.${status}`).toLocaleUpperCase()}
+                  </h2>
                   <span className="rounded-full bg-slate-800 px-2 py-0.5 text-xs text-slate-300">{cards.length}</span>
                 </div>
                 <p className="mt-1 truncate text-xs text-slate-400">{formatCurrency(columnTotal(cards))}</p>
