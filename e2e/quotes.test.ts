@@ -3,27 +3,32 @@ import type { Page } from 'playwright-core';
 import { appSuite, openApp, openView } from './support/app';
 import { DB_NAME } from '../web/data/storageKeys';
 
-/** The quotes as the browser database holds them, once they hold what `ready` asks. */
-async function storedQuotes(page: Page, ready: string) {
-  const handle = await page.waitForFunction(
-    ({ db, ready: test }) =>
-      new Promise<unknown[] | false>((resolve) => {
-        const open = indexedDB.open(db);
-        open.onerror = () => resolve(false);
-        open.onsuccess = () => {
-          const request = open.result.transaction('quotes', 'readonly').objectStore('quotes').getAll();
-          request.onsuccess = () => {
-            open.result.close();
-            const list = request.result as unknown[];
-            resolve(new Function('list', `return ${test}`)(list) ? list : false);
+type StoredQuote = Record<string, unknown>;
+
+/** The quotes the browser database holds, read again until `ready` holds for them. */
+async function storedQuotes(page: Page, ready: (list: StoredQuote[]) => boolean): Promise<StoredQuote[]> {
+  const read = () =>
+    page.evaluate(
+      (db) =>
+        new Promise<StoredQuote[]>((resolve, reject) => {
+          const open = indexedDB.open(db);
+          open.onerror = () => reject(open.error);
+          open.onsuccess = () => {
+            const request = open.result.transaction('quotes', 'readonly').objectStore('quotes').getAll();
+            request.onsuccess = () => {
+              open.result.close();
+              resolve(request.result as StoredQuote[]);
+            };
+            request.onerror = () => reject(request.error);
           };
-          request.onerror = () => resolve(false);
-        };
-      }),
-    { db: DB_NAME, ready },
-    { polling: 100, timeout: 10_000 },
-  );
-  return (await handle.jsonValue()) as Array<Record<string, unknown>>;
+        }),
+      DB_NAME,
+    );
+  for (let tries = 0; ; tries += 1) {
+    const list = await read();
+    if (ready(list) || tries >= 100) return list;
+    await page.waitForTimeout(100);
+  }
 }
 
 describe('quotes in Chromium', () => {
@@ -55,7 +60,7 @@ describe('quotes in Chromium', () => {
     await expect(card.count()).resolves.toBe(1);
     const number = (await card.getAttribute('data-quote-number')) ?? '';
     expect(number).toMatch(/^COT-\d{6}$/);
-    let [quote] = await storedQuotes(page, 'list.length === 1 && list[0].pdfId');
+    let [quote] = await storedQuotes(page, (list) => list.length === 1 && Boolean(list[0].pdfId));
     expect(quote).toMatchObject({
       quoteNumber: number,
       status: 'draft',
@@ -71,7 +76,7 @@ describe('quotes in Chromium', () => {
     await draftColumn.locator('[data-move="forward"]').click();
     const sentCard = page.getByTestId('quote-column-sent').getByTestId('quote-card');
     await sentCard.waitFor();
-    [quote] = await storedQuotes(page, "list[0].status === 'sent'");
+    [quote] = await storedQuotes(page, (list) => list[0]?.status === 'sent');
     expect(quote.sentAt).toEqual(quote.updatedAt);
     await sentCard.hover();
     await sentCard.locator('[data-move="forward"]').click();
@@ -79,7 +84,7 @@ describe('quotes in Chromium', () => {
     await receivedCard.hover();
     await receivedCard.locator('[data-move="forward"]').click();
     await page.getByTestId('quote-column-accepted').getByTestId('quote-card').waitFor();
-    [quote] = await storedQuotes(page, "list[0].status === 'accepted'");
+    [quote] = await storedQuotes(page, (list) => list[0]?.status === 'accepted');
     expect(quote.acceptedAt).toEqual(quote.updatedAt);
     expect(String(quote.sentAt) <= String(quote.acceptedAt)).toBe(true);
 
