@@ -4,11 +4,16 @@ import tailwindcss from '@tailwindcss/vite';
 import { fileURLToPath } from 'node:url';
 
 const webRoot = fileURLToPath(new URL('./web', import.meta.url));
+// The PDF writer's optional HTML/SVG renderers are never used; a stub keeps them out of dist/.
+const writerOptionalStub = fileURLToPath(new URL('./web/pdf/writerOptionalStub.ts', import.meta.url));
 
 export default defineConfig({
   root: webRoot,
   base: '/',
   plugins: [react(), tailwindcss()],
+  resolve: {
+    alias: { html2canvas: writerOptionalStub, dompurify: writerOptionalStub, canvg: writerOptionalStub },
+  },
   build: {
     outDir: fileURLToPath(new URL('./dist', import.meta.url)),
     emptyOutDir: true,

@@ -11,6 +11,7 @@ import { safeGetItem, safeSetItem } from '../common/safeStorage';
 import { WelcomeScreen } from './WelcomeScreen';
 import { OnboardingGate } from './OnboardingGate';
 import { AppShell } from './AppShell';
+import { TourProvider } from './tour/TourContext';
 
 /** Done only for exactly "true"; a missing key or a failed read shows the welcome again. */
 function readWelcomeDone(): boolean {
@@ -35,10 +36,11 @@ export function RootGate() {
   );
 
   if (!welcomeDone) return <WelcomeScreen onComplete={completeWelcome} />;
-  // The guided tour's provider goes between the gate and the main screen once it exists.
   return (
     <OnboardingGate>
-      <AppShell />
+      <TourProvider>
+        <AppShell />
+      </TourProvider>
     </OnboardingGate>
   );
 }

@@ -481,6 +481,10 @@ export const en: TranslationTable = {
       importConfirmClients: 'Clients',
       importConfirmOrders: 'Orders',
       importConfirmWarning: 'This will OVERWRITE all current data. Continue?',
+      collectionsStep:
+        'Settings imported. Do you also want to import the collections file (inventory, clients, orders and quotes)?',
+      importCollections: 'Import collections',
+      skipCollections: 'Skip and reload',
     },
     shortcuts: {
       title: 'Keyboard shortcuts',
@@ -502,6 +506,7 @@ export const en: TranslationTable = {
     errors: {
       invalidImage: 'Please select an image file (PNG, JPG, SVG).',
       imageTooLarge: 'The image must not exceed 2MB.',
+      notSaved: 'The change could not be saved.',
     },
     tour: {
       title: 'Interactive Tutorial',

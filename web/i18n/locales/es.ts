@@ -481,6 +481,10 @@ export const es = {
       importConfirmClients: 'Clientes',
       importConfirmOrders: 'Órdenes',
       importConfirmWarning: 'Esto SOBRESCRIBIRÁ todos los datos actuales. ¿Continuar?',
+      collectionsStep:
+        'Ajustes importados. ¿Quieres importar también el archivo de colecciones (inventario, clientes, órdenes y cotizaciones)?',
+      importCollections: 'Importar colecciones',
+      skipCollections: 'Omitir y recargar',
     },
     shortcuts: {
       title: 'Atajos de teclado',
@@ -502,6 +506,7 @@ export const es = {
     errors: {
       invalidImage: 'Por favor, selecciona un archivo de imagen (PNG, JPG, SVG).',
       imageTooLarge: 'La imagen no debe superar los 2MB.',
+      notSaved: 'No se pudo guardar el cambio.',
     },
     tour: {
       title: 'Tutorial Interactivo',

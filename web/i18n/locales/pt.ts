@@ -481,6 +481,10 @@ export const pt: TranslationTable = {
       importConfirmClients: 'Clientes',
       importConfirmOrders: 'Ordens',
       importConfirmWarning: 'Isto SOBRESCREVERÁ todos os dados atuais. Continuar?',
+      collectionsStep:
+        'Configurações importadas. Deseja importar também o arquivo de coleções (inventário, clientes, ordens e cotações)?',
+      importCollections: 'Importar coleções',
+      skipCollections: 'Pular e recarregar',
     },
     shortcuts: {
       title: 'Atalhos de teclado',
@@ -502,6 +506,7 @@ export const pt: TranslationTable = {
     errors: {
       invalidImage: 'Por favor, selecione um arquivo de imagem (PNG, JPG, SVG).',
       imageTooLarge: 'A imagem não deve ultrapassar 2MB.',
+      notSaved: 'Não foi possível salvar a alteração.',
     },
     tour: {
       title: 'Tutorial Interativo',

@@ -1,0 +1,210 @@
+import { useEffect, useRef, useState } from 'react';
+import { Database, Download, RotateCcw, Upload } from 'lucide-react';
+import { useLanguage } from '../i18n/LanguageContext';
+import { confirm } from '../services/native';
+import { flushPendingWrites } from '../data/db';
+import { downloadText } from '../common/download';
+import { DialogOverlay } from '../common/DialogOverlay';
+import {
+  collectSettingsBackup,
+  importConfirmMessage,
+  parseSettingsBackup,
+  RELOAD_AFTER_MS,
+  resetSettings,
+  restoreSettingsBackup,
+  settingsBackupFileName,
+} from './settingsBackup';
+import { primaryButton, secondaryButton, SettingsCard } from './SettingsCard';
+import type { BannerKind } from './useBanner';
+
+/** A collections operation of the main screen; it may settle once its stores are written. */
+export type CollectionsOperation = () => void | Promise<unknown>;
+
+export interface DataCardProps {
+  inventoryCount: number;
+  clientsCount: number;
+  ordersCount: number;
+  onExportData?: CollectionsOperation;
+  onImportData?: CollectionsOperation;
+  onResetData?: CollectionsOperation;
+  show: (text: string, kind: BannerKind) => void;
+  /** Reloads the page; tests hand in their own. */
+  reload?: () => void;
+}
+
+function pickJsonFile(): Promise<File | null> {
+  return new Promise((resolve) => {
+    const input = document.createElement('input');
+    input.type = 'file';
+    input.accept = '.json';
+    input.style.display = 'none';
+    input.addEventListener('change', () => {
+      resolve(input.files?.[0] ?? null);
+      input.remove();
+    });
+    input.addEventListener('cancel', () => {
+      resolve(null);
+      input.remove();
+    });
+    document.body.appendChild(input);
+    input.click();
+  });
+}
+
+function readText(file: File): Promise<string> {
+  return new Promise((resolve, reject) => {
+    const reader = new FileReader();
+    reader.onload = () => resolve(String(reader.result));
+    reader.onerror = () => reject(reader.error ?? new Error('No se pudo leer el archivo'));
+    reader.readAsText(file);
+  });
+}
+
+export function DataCard(props: DataCardProps) {
+  const { inventoryCount, clientsCount, ordersCount, onExportData, onImportData, onResetData, show } = props;
+  const { t } = useLanguage();
+  const [resetOpen, setResetOpen] = useState(false);
+  const [collectionsStep, setCollectionsStep] = useState(false);
+  const reloadTimer = useRef<number | undefined>(undefined);
+  useEffect(() => () => window.clearTimeout(reloadTimer.current), []);
+
+  // The page reloads only once the collections work has settled and its stores are written.
+  const reloadAfter = async (work?: CollectionsOperation) => {
+    try {
+      await work?.();
+    } finally {
+      await flushPendingWrites().catch((error: unknown) => console.error('❌ Error al guardar colecciones:', error));
+      reloadTimer.current = window.setTimeout(props.reload ?? (() => window.location.reload()), RELOAD_AFTER_MS);
+    }
+  };
+
+  const exportAll = () => {
+    try {
+      const now = new Date();
+      const stats = { inventory: inventoryCount, clients: clientsCount, orders: ordersCount };
+      const backup = collectSettingsBackup(window.localStorage, stats, now);
+      downloadText(JSON.stringify(backup, null, 2), settingsBackupFileName(now), 'application/json');
+      show(`✅ ${t('settings.data.backupExportSuccess')}`, 'success');
+      void onExportData?.();
+    } catch (error) {
+      console.error('❌ Error al exportar datos:', error);
+      show(`❌ ${t('settings.data.exportError')}`, 'error');
+    }
+  };
+
+  const importAll = async () => {
+    let file: File | null;
+    try {
+      file = await pickJsonFile();
+    } catch (error) {
+      console.error('❌ Error al importar datos:', error);
+      return show(`❌ ${t('settings.data.importError')}`, 'error');
+    }
+    if (!file) return;
+    try {
+      const backup = parseSettingsBackup(await readText(file));
+      const ok = await confirm(importConfirmMessage(backup, t), { title: t('settings.data.import'), kind: 'warning' });
+      if (!ok) return;
+      const written = restoreSettingsBackup(window.localStorage, backup.data);
+      show(`✅ ${t('settings.data.backupImportSuccess')} ${written} ${t('settings.data.itemsRestored')}`, 'success');
+      // A file picker opens only from a real click, so the collections file gets its own step.
+      if (onImportData) setCollectionsStep(true);
+      else void reloadAfter();
+    } catch (error) {
+      console.error('❌ Error al importar backup:', error);
+      show(`❌ ${t('settings.data.importBackupError')}`, 'error');
+    }
+  };
+
+  const finishCollectionsStep = (importCollections: boolean) => {
+    setCollectionsStep(false);
+    void reloadAfter(importCollections ? onImportData : undefined);
+  };
+
+  const resetAll = () => {
+    setResetOpen(false);
+    try {
+      const removed = resetSettings(window.localStorage);
+      show(`✅ ${t('settings.data.resetSuccess')} ${removed} ${t('settings.data.itemsDeleted')}`, 'success');
+      void reloadAfter(onResetData);
+    } catch (error) {
+      console.error('❌ Error al resetear datos:', error);
+      show(`❌ ${t('settings.data.resetError')}`, 'error');
+    }
+  };
+
+  return (
+    <SettingsCard icon={<Database className="h-5 w-5 text-cyan-400" />} title={t('settings.data.title')}>
+      <div className="flex flex-wrap gap-3">
+        <button type="button" className={secondaryButton} onClick={exportAll}>
+          <Download className="h-4 w-4" />
+          {t('settings.data.export')}
+        </button>
+        <button type="button" className={secondaryButton} onClick={() => void importAll()}>
+          <Upload className="h-4 w-4" />
+          {t('settings.data.import')}
+        </button>
+        <button
+          type="button"
+          className={`${secondaryButton} border-red-500/50 text-red-300 hover:bg-red-500/10`}
+          onClick={() => setResetOpen(true)}
+        >
+          <RotateCcw className="h-4 w-4" />
+          {t('settings.data.reset')}
+        </button>
+      </div>
+      {collectionsStep && (
+        <div
+          className="mt-4 rounded-lg border border-indigo-500/40 bg-indigo-500/10 p-4"
+          data-testid="collections-step"
+          ref={(node) => node?.scrollIntoView?.({ block: 'nearest' })}
+        >
+          <p className="mb-3 text-sm text-indigo-200">{t('settings.data.collectionsStep')}</p>
+          <div className="flex flex-wrap gap-2">
+            <button type="button" className={primaryButton} onClick={() => finishCollectionsStep(true)}>
+              {t('settings.data.importCollections')}
+            </button>
+            <button type="button" className={secondaryButton} onClick={() => finishCollectionsStep(false)}>
+              {t('settings.data.skipCollections')}
+            </button>
+          </div>
+        </div>
+      )}
+      {resetOpen && (
+        <DialogOverlay
+          onClose={() => setResetOpen(false)}
+          panelClassName="max-w-md"
+          testId="reset-confirm"
+          title={
+            <span className="flex items-center gap-2">
+              <span className="flex h-8 w-8 items-center justify-center rounded-full bg-red-500/20">⚠️</span>
+              <span className="truncate">{t('settings.resetConfirm.title')}</span>
+            </span>
+          }
+        >
+          <p className="text-sm text-slate-300">{t('settings.resetConfirm.desc')}</p>
+          <ul className="my-3 space-y-1 text-sm text-slate-300">
+            <li>
+              • {inventoryCount} {t('settings.resetConfirm.equipment')}
+            </li>
+            <li>
+              • {clientsCount} {t('settings.resetConfirm.clients')}
+            </li>
+            <li>
+              • {ordersCount} {t('settings.resetConfirm.orders')}
+            </li>
+          </ul>
+          <p className="mb-6 text-sm font-bold text-amber-400">{t('settings.resetConfirm.warning')}</p>
+          <div className="flex justify-end gap-3">
+            <button type="button" className={secondaryButton} onClick={() => setResetOpen(false)}>
+              {t('settings.resetConfirm.cancel')}
+            </button>
+            <button type="button" className={`${primaryButton} bg-red-600 hover:bg-red-500`} onClick={resetAll}>
+              {t('settings.resetConfirm.confirm')}
+            </button>
+          </div>
+        </DialogOverlay>
+      )}
+    </SettingsCard>
+  );
+}
