@@ -1,7 +1,9 @@
 // The one place the quotes reach the document service: the sheet request, the stored
 // sheet's download, and the notice card.
 
+import { useCallback } from 'react';
 import { X } from 'lucide-react';
+import { usePDFGenerator } from '../pdf/usePDFGenerator';
 import type { QuotePdfData, QuoteSheetLabels } from './quoteSheetData';
 
 export interface QuoteSheetRequest {
@@ -20,14 +22,24 @@ export interface StoredQuoteSheet {
   fileName: string;
 }
 
-const SHEETS_NOT_AVAILABLE = 'La generación de documentos aún no está disponible';
-
-/** Stores the quote sheet; rejects with the failure. */
+/** Stores the quote sheet in the document archive; rejects with the failure. */
 export function useQuoteSheet() {
-  const requestQuoteSheet = async (request: QuoteSheetRequest): Promise<StoredQuoteSheet> => {
-    void request;
-    throw new Error(SHEETS_NOT_AVAILABLE);
-  };
+  const { generatePDF } = usePDFGenerator();
+  const requestQuoteSheet = useCallback(
+    async (request: QuoteSheetRequest): Promise<StoredQuoteSheet> => {
+      let failure: unknown = null;
+      const saved = await generatePDF({
+        type: 'quote',
+        ...request,
+        onError: (error) => {
+          failure = error;
+        },
+      });
+      if (!saved) throw failure ?? new Error('No se pudo generar el PDF');
+      return { id: saved.id, fileName: saved.fileName };
+    },
+    [generatePDF],
+  );
   return { requestQuoteSheet };
 }
 

@@ -80,7 +80,7 @@ afterEach(() => {
 describe('collections backup, import and reset of the main screen', () => {
   it('export, reset and import give back the same four collections', async () => {
     const settings = await openSettings();
-    await act(() => settings().onExportData());
+    await act(() => settings().onExportData!());
     expect(seen.downloads).toHaveLength(1);
     const [backup] = seen.downloads;
     expect(backup.name).toMatch(/^corvantis_backup_\d{4}-\d{2}-\d{2}\.json$/);
@@ -90,18 +90,18 @@ describe('collections backup, import and reset of the main screen', () => {
 
     localStorage.setItem(LS_KEYS.legacyClients, '[]');
     vi.spyOn(window, 'confirm').mockReturnValue(true);
-    await act(() => settings().onResetData());
+    await act(() => settings().onResetData!());
     // Settled: the stores are already empty and the older copies gone.
     expect(await storeContents()).toEqual({ inventory: [], clients: [], orders: [], quotes: [] });
     expect(localStorage.getItem(LS_KEYS.legacyClients)).toBeNull();
     expect(settings()).toMatchObject({ inventoryCount: 0, clientsCount: 0, ordersCount: 0 });
 
     chooseFile(backup.text);
-    await act(() => settings().onImportData());
+    await act(() => settings().onImportData!());
     expect(await storeContents()).toEqual(COLLECTIONS);
     await screen.findByText('✅ Datos importados correctamente');
 
-    await act(() => settings().onExportData());
+    await act(() => settings().onExportData!());
     const again = JSON.parse(seen.downloads[1].text);
     for (const name of NAMES) expect(again[name]).toEqual(COLLECTIONS[name]);
   });
@@ -109,15 +109,15 @@ describe('collections backup, import and reset of the main screen', () => {
   it('a refused file or a cancelled choice changes nothing', async () => {
     const settings = await openSettings();
     chooseFile('[{"id": "CV-9"}]');
-    await act(() => settings().onImportData());
+    await act(() => settings().onImportData!());
     await screen.findByText('❌ Error al importar los datos');
     chooseFile('{"clients": [], "quotes": [{"nombre": "sin id"}]}');
-    await act(() => settings().onImportData());
+    await act(() => settings().onImportData!());
     chooseFile(null);
-    await act(() => settings().onImportData());
+    await act(() => settings().onImportData!());
     expect(screen.getAllByText('❌ Error al importar los datos')).toHaveLength(2);
     vi.spyOn(window, 'confirm').mockReturnValue(false);
-    await act(() => settings().onResetData());
+    await act(() => settings().onResetData!());
     expect(await storeContents()).toEqual(COLLECTIONS);
     expect(settings().clientsCount).toBe(1);
   });
