@@ -148,4 +148,33 @@ describe('generatePDF', () => {
     expect(page.text).toContain('LISTA DE EQUIPAMENTOS ENTREGUES');
     expect(page.text).toContain('Pie propio');
   });
+
+  it.each([
+    [
+      'with a payload: a label sheet',
+      { items: [{ id: 'CV-1', serialNumber: 'SN-1' }], preset: 'label-2x2' },
+      [50.8, 50.8],
+      'SN-1',
+    ],
+    ['without a payload: a calculator sheet', undefined, [210, 297], 'Etiquetas QR - Bodega 1'],
+  ])('a label request %s, stored as type qr', async (_name, qrPayload, size, text) => {
+    const saved = await generatePDF(
+      {
+        type: 'qr',
+        fileName: 'Bodega 1',
+        data: { a: 1 },
+        qrPayload,
+        language: 'en',
+        companyName: 'Acme',
+        includeSerial: true,
+      } as never,
+      context('es'),
+    );
+    expect(saved).toMatchObject({ type: 'qr', eventName: 'Bodega 1' });
+    expect(saved!.fileName).toMatch(/^qr_labels_Bodega_1_\d{4}-\d{2}-\d{2}\.pdf$/);
+    const [page] = await readPdf(Buffer.from(storage.getItem(`pdf_${saved!.id}`)!.split(',')[1], 'base64'));
+    expect([page.width, page.height]).toEqual(size);
+    if (qrPayload) expect(page.texts.map((t) => t.str)).not.toContain('QR');
+    else expect(page.text).toContain(text);
+  });
 });

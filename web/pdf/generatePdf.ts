@@ -1,6 +1,7 @@
 // The one entry point of every document request: settings copy, builder by type, archive.
 
 import { PDFStorage } from './PDFStorage';
+import { SCREEN_TRUSS_TITLE_PREFIX } from './pdfNaming';
 import type { PdfConfig } from '../services/pdfConfigRules';
 import type { PdfDocSettings, PdfRequest, SavedPDF } from './pdfTypes';
 
@@ -29,6 +30,7 @@ export function documentSettings(request: PdfRequest, context: PdfGeneratorConte
 async function build(request: PdfRequest, settings: PdfDocSettings): Promise<SavedPDF> {
   const companyName = request.companyName ?? '';
   const logo = request.companyLogo ?? '';
+  const name = request.fileName ?? '';
   switch (request.type) {
     case 'order':
       if (!request.order) throw new Error(MISSING_ORDER_ERROR);
@@ -40,6 +42,15 @@ async function build(request: PdfRequest, settings: PdfDocSettings): Promise<Sav
         logo,
         settings,
       );
+    case 'quote':
+      return PDFStorage.saveQuotePDF(request.data, name, companyName, logo, settings, request.labels);
+    case 'calculator':
+      // Headings come from the translations: the request's labels are not passed on.
+      return PDFStorage.saveCalculatorPDF(request.data, name, companyName, logo, settings);
+    case 'qr':
+      return PDFStorage.saveQRPDF(request.data, name, companyName, logo, settings, request.qrPayload);
+    case 'screenTruss':
+      return PDFStorage.saveScreenTrussPDF(request.data, SCREEN_TRUSS_TITLE_PREFIX + name, companyName, logo, settings);
     default:
       throw new Error(UNSUPPORTED_TYPE_ERROR);
   }

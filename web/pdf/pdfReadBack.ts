@@ -81,3 +81,23 @@ function round(n: number): number {
 export function findText(page: ReadBackPage, str: string, size?: number): ReadBackText | undefined {
   return page.texts.find((t) => t.str === str && (size === undefined || t.size === size));
 }
+
+/** Every content stream of the file, inflated, joined: drawing operators for tests. */
+export async function contentOperators(data: Blob | Uint8Array): Promise<string> {
+  const { inflateSync } = await import('node:zlib');
+  const bytes = Buffer.from(data instanceof Uint8Array ? data : new Uint8Array(await data.arrayBuffer()));
+  const text = bytes.toString('latin1');
+  const out: string[] = [];
+  const re = /\/FlateDecode[^>]*>>\s*stream\r?\n/g;
+  let m: RegExpExecArray | null;
+  while ((m = re.exec(text))) {
+    const start = m.index + m[0].length;
+    const end = text.indexOf('endstream', start);
+    try {
+      out.push(inflateSync(bytes.subarray(start, end)).toString('latin1'));
+    } catch {
+      // image data and other binary streams
+    }
+  }
+  return out.join('\n');
+}

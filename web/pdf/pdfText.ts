@@ -46,6 +46,12 @@ const REPLACEMENTS: Readonly<Record<string, string>> = {
   '✕': 'x',
   '✖': 'x',
   '✗': 'x',
+  Ł: 'L',
+  ł: 'l',
+  Đ: 'D',
+  đ: 'd',
+  ı: 'i',
+  ħ: 'h',
   '″': '"',
   '′': "'",
 };
@@ -96,5 +102,6 @@ export function pdfSafeText(value: unknown): string {
     droppedPictograph = mapped === '' ? droppedPictograph : false;
     out += mapped;
   }
-  return out;
+  // "Total 💰" loses the blank that only led to the emoji.
+  return droppedPictograph ? out.replace(/ +$/, '') : out;
 }

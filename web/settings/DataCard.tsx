@@ -3,6 +3,7 @@ import { Database, Download, RotateCcw, Upload } from 'lucide-react';
 import { useLanguage } from '../i18n/LanguageContext';
 import { confirm } from '../services/native';
 import { flushPendingWrites } from '../data/db';
+import { readFileText } from '../common/readFileText';
 import { downloadText } from '../common/download';
 import { DialogOverlay } from '../common/DialogOverlay';
 import {
@@ -51,15 +52,6 @@ function pickJsonFile(): Promise<File | null> {
   });
 }
 
-function readText(file: File): Promise<string> {
-  return new Promise((resolve, reject) => {
-    const reader = new FileReader();
-    reader.onload = () => resolve(String(reader.result));
-    reader.onerror = () => reject(reader.error ?? new Error('No se pudo leer el archivo'));
-    reader.readAsText(file);
-  });
-}
-
 export function DataCard(props: DataCardProps) {
   const { inventoryCount, clientsCount, ordersCount, onExportData, onImportData, onResetData, show } = props;
   const { t } = useLanguage();
@@ -102,7 +94,7 @@ export function DataCard(props: DataCardProps) {
     }
     if (!file) return;
     try {
-      const backup = parseSettingsBackup(await readText(file));
+      const backup = parseSettingsBackup(await readFileText(file));
       const ok = await confirm(importConfirmMessage(backup, t), { title: t('settings.data.import'), kind: 'warning' });
       if (!ok) return;
       const written = restoreSettingsBackup(window.localStorage, backup.data);
