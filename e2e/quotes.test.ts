@@ -1,7 +1,7 @@
 import { describe, expect, it } from 'vitest';
 import type { Page } from 'playwright-core';
 import { appSuite, openApp, openView } from './support/app';
-import { DB_NAME } from '../web/data/storageKeys';
+import { DB_NAME, LS_KEYS } from '../web/data/storageKeys';
 
 type StoredQuote = Record<string, unknown>;
 
@@ -68,7 +68,19 @@ describe('quotes in Chromium', () => {
       clientName: 'Producciones Sol',
     });
     expect(String(quote.pdfFileName)).toMatch(new RegExp(`^cotizacion_${number}_\\d{4}-\\d{2}-\\d{2}\\.pdf$`));
-    await card.getByTitle('Ver PDF').waitFor();
+    const archive = await page.evaluate((key) => JSON.parse(localStorage.getItem(key) ?? '[]'), LS_KEYS.pdfs);
+    expect(archive).toEqual([
+      expect.objectContaining({ id: quote.pdfId, fileName: quote.pdfFileName, type: 'report' }),
+    ]);
+
+    // The card's sheet opens in the preview; Escape presses the preview's close button.
+    await card.hover();
+    await card.getByTitle('Ver PDF').click();
+    const preview = page.getByTestId('pdf-preview');
+    await preview.getByText(String(quote.pdfFileName)).waitFor();
+    await preview.locator('[title="Vista previa PDF"]').waitFor();
+    await page.keyboard.press('Escape');
+    await preview.waitFor({ state: 'detached' });
 
     // Forward twice: sent, then received; forward again: accepted.
     const draftColumn = page.getByTestId('quote-column-draft');

@@ -54,7 +54,7 @@ describe('QuoteGenerator saving', () => {
     renderEditor();
     fireEvent.change(document.getElementById('quote-client-name')!, { target: { value: '   ' } });
     generate();
-    expect(screen.getByTestId('quote-notice')).toHaveTextContent('Ingresa el nombre del cliente.');
+    expect(screen.getByTestId('pdf-notification')).toHaveTextContent('Ingresa el nombre del cliente.');
     expect(seen.quotes).toEqual([]);
     expect(sheet.request).not.toHaveBeenCalled();
   });
@@ -130,7 +130,7 @@ describe('QuoteGenerator saving', () => {
     renderEditor({ initial: [stored], editing: stored });
     expect(screen.getByText(/Estás editando la cotización COT-000005/)).toBeInTheDocument();
     generate();
-    await screen.findByTestId('quote-notice');
+    await screen.findByTestId('pdf-notification');
     expect(seen.quotes).toHaveLength(1);
     expect(seen.quotes[0]).toMatchObject({
       id: 'QT-5',

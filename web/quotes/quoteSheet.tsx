@@ -1,9 +1,10 @@
-// The one place the quotes reach the document service: the sheet request, the stored
-// sheet's download, and the notice card.
+// The one place the quotes reach the document service: the sheet request, the notice card
+// and the preview of a stored sheet.
 
 import { useCallback } from 'react';
-import { X } from 'lucide-react';
 import { usePDFGenerator } from '../pdf/usePDFGenerator';
+import { PDFNotification } from '../pdf/PDFNotification';
+import { PDFPreviewModal } from '../pdf/PDFPreviewModal';
 import type { QuotePdfData, QuoteSheetLabels } from './quoteSheetData';
 
 export interface QuoteSheetRequest {
@@ -21,6 +22,8 @@ export interface StoredQuoteSheet {
   id: string;
   fileName: string;
 }
+
+const NOTICE_MS = 8000;
 
 /** Stores the quote sheet in the document archive; rejects with the failure. */
 export function useQuoteSheet() {
@@ -48,24 +51,22 @@ export interface QuoteNotice {
   title: string;
   message: string;
   fileName?: string;
-  onDownload?: () => Promise<void>;
+  onDownload?: () => unknown;
 }
 
+/** The editor's notice card; only a success closes by itself. */
 export function QuoteNoticeCard({ notice, onClose }: { notice: QuoteNotice; onClose: () => void }) {
   return (
-    <div
-      role="alert"
-      data-testid="quote-notice"
-      className="fixed right-6 bottom-6 z-50 w-80 rounded-xl border border-red-500/40 bg-slate-900 p-4 text-sm shadow-2xl"
-    >
-      <div className="flex items-start justify-between gap-2">
-        <p className="truncate font-semibold text-white">{notice.title}</p>
-        <button type="button" onClick={onClose} className="text-slate-400 hover:text-white" aria-label="Cerrar">
-          <X className="h-4 w-4" />
-        </button>
-      </div>
-      <p className="mt-1 text-slate-300">{notice.message}</p>
-    </div>
+    <PDFNotification
+      type={notice.type}
+      title={notice.title}
+      message={notice.message}
+      fileName={notice.fileName}
+      onDownload={notice.onDownload}
+      autoClose={notice.type === 'success'}
+      duration={NOTICE_MS}
+      onClose={onClose}
+    />
   );
 }
 
@@ -76,7 +77,6 @@ export interface QuoteSheetPreviewProps {
 }
 
 /** The stored sheet of a quote, shown over the board. */
-export function QuoteSheetPreview(props: QuoteSheetPreviewProps) {
-  void props;
-  return null;
+export function QuoteSheetPreview({ pdfId, pdfName, onClose }: QuoteSheetPreviewProps) {
+  return <PDFPreviewModal isOpen onClose={onClose} pdfId={pdfId} pdfName={pdfName} />;
 }
