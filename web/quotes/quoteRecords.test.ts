@@ -7,6 +7,7 @@ import {
   type QuoteDraft,
 } from './quoteRecords';
 import { buildQuotePdfData, quoteSummaryText } from './quoteSheetData';
+import { quoteItemRows, quoteTaxKeys } from '../pdf/quotePdf';
 
 const money = (n: number) => `Q${n.toFixed(2)}`;
 
@@ -55,6 +56,12 @@ describe('quote totals and sheet data', () => {
       ['Notas', 'N/A'],
     ]);
     expect(buildQuotePdfData({ ...quote, validUntil: '' }, money, today)['Válido Hasta']).toBe('No especificado');
+    // The sheet reads the lines back into its table, a dash inside a description included.
+    expect(quoteItemRows(data.Items, '(Sin items)')).toEqual([
+      ['1', 'Parlante activo', '2', 'Q150.00', 'Q300.00'],
+      ['2', 'Consola - Digital', '1', 'Q99.50', 'Q99.50'],
+    ]);
+    expect(quoteTaxKeys(data)).toEqual(['IVA (16%)']);
   });
 
   it('puts two taxes of one name and rate under one key while the totals count both', () => {
