@@ -60,4 +60,44 @@ describe('delivery note in Chromium', () => {
     expect(pageErrors).toEqual([]);
     await context.close();
   });
+
+  it('builds a label sheet with QR codes and a quote sheet in the browser', async () => {
+    const harness = await pdfHarnessSource();
+    const { context, page, pageErrors } = await openApp(app, {
+      prepare: (ctx) => ctx.addInitScript({ content: harness }),
+    });
+    const result = await page.evaluate(async () => {
+      type Harness = {
+        generate: (r: unknown) => Promise<{ id: string; type: string; fileName: string } | null>;
+        getPdfData: (id: string) => string | null;
+      };
+      const pdf = (window as unknown as { corvantisPdf: Harness }).corvantisPdf;
+      const items = Array.from({ length: 40 }, (_, i) => ({ id: `CV-${i}`, serialNumber: i % 2 ? `SN-${i}` : 'N/A' }));
+      const labels = await pdf.generate({
+        type: 'qr',
+        fileName: 'Generador de Etiquetas QR_40_equipos',
+        qrPayload: { items, preset: 'a4-grid', includeBrand: true, includeSerial: true, includeStatus: true },
+      });
+      const quote = await pdf.generate({
+        type: 'quote',
+        fileName: 'COT-000001',
+        data: { Cliente: 'Ana', Items: '1. Cable - 2 x Q5.00 = Q10.00', Subtotal: 'Q10.00', Total: 'Q10.00' },
+      });
+      return [labels, quote].map((saved) => ({
+        type: saved?.type,
+        fileName: saved?.fileName,
+        head: saved ? atob((pdf.getPdfData(saved.id) ?? ',').split(',')[1]).slice(0, 5) : '',
+      }));
+    });
+    expect(result).toEqual([
+      {
+        type: 'qr',
+        fileName: expect.stringMatching(/^etiquetas_qr_Generador_de_Etiquetas_QR_40_equipos_/),
+        head: '%PDF-',
+      },
+      { type: 'report', fileName: expect.stringMatching(/^cotizacion_COT-000001_/), head: '%PDF-' },
+    ]);
+    expect(pageErrors).toEqual([]);
+    await context.close();
+  });
 });

@@ -115,11 +115,11 @@ export function PdfTable({ pdfs, language, t, ...actions }: ItemsProps) {
       <table className="w-full table-fixed text-left text-sm" data-testid="pdf-table">
         <thead className="bg-slate-800 text-xs uppercase text-slate-400">
           <tr>
-            <th className="w-[40%] px-4 py-3">{t('pdfList.name')}</th>
-            <th className="w-[14%] px-4 py-3">{t('pdfList.type')}</th>
-            <th className="w-[16%] px-4 py-3">ID</th>
-            <th className="w-[13%] px-4 py-3">{t('pdfList.date')}</th>
-            <th className="w-[17%] px-4 py-3">{t('pdfList.actions')}</th>
+            <th className="px-3 py-3">{t('pdfList.name')}</th>
+            <th className="w-32 px-3 py-3">{t('pdfList.type')}</th>
+            <th className="w-32 px-3 py-3">ID</th>
+            <th className="w-28 px-3 py-3">{t('pdfList.date')}</th>
+            <th className="w-32 px-3 py-3">{t('pdfList.actions')}</th>
           </tr>
         </thead>
         <tbody className="divide-y divide-slate-700">
@@ -127,15 +127,15 @@ export function PdfTable({ pdfs, language, t, ...actions }: ItemsProps) {
             const name = fieldText(pdf, 'fileName');
             return (
               <tr key={`${fieldText(pdf, 'id')}-${index}`} className="hover:bg-slate-800/50" data-testid="pdf-row">
-                <td className="truncate px-4 py-2 text-white" title={name}>
+                <td className="truncate px-3 py-2 text-white" title={name}>
                   {name}
                 </td>
-                <td className="px-4 py-2">
+                <td className="px-3 py-2">
                   <TypeBadge type={pdf.type} t={t} />
                 </td>
-                <td className="truncate px-4 py-2 font-mono text-xs text-slate-400">{fieldText(pdf, 'orderId')}</td>
-                <td className="truncate px-4 py-2 text-slate-300">{formatShortDate(pdf.createdAt, language)}</td>
-                <td className="px-4 py-2">
+                <td className="truncate px-3 py-2 font-mono text-xs text-slate-400">{fieldText(pdf, 'orderId')}</td>
+                <td className="truncate px-3 py-2 text-slate-300">{formatShortDate(pdf.createdAt, language)}</td>
+                <td className="px-3 py-2">
                   <Actions pdf={pdf} t={t} {...actions} />
                 </td>
               </tr>
