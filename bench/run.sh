@@ -10,6 +10,9 @@ for bench in bench/*.bench.mjs; do
   [ "$bench" = bench/host.bench.mjs ] && continue
   echo
   echo "== $bench =="
-  node "$bench" || status=1
+  case "$bench" in
+    bench/large-store.bench.mjs) node "$bench" --build "$BUILD_DIR" || status=1 ;;
+    *) node "$bench" || status=1 ;;
+  esac
 done
 exit $status

@@ -91,7 +91,7 @@ describe('orders in Chromium', () => {
       prepare: (c) => c.addInitScript(seedLegacyCollections, { keys: LS_KEYS, inventory: INVENTORY, clients: CLIENTS }),
     });
 
-    // The orders view opens the main screen's order modal with Mod+N.
+    // Mod+N on the orders view opens one order modal, the view's own.
     await openView(page, 'orders');
     const modal = page.getByTestId('order-modal');
     await expect

@@ -1,4 +1,4 @@
-import { useMemo, useState, type Dispatch, type SetStateAction } from 'react';
+import { useEffect, useMemo, useState, type Dispatch, type SetStateAction } from 'react';
 import { Building2, Mail, Pencil, Phone, Plus, Search, Trash2, User, UserPlus } from 'lucide-react';
 import { DialogOverlay } from '../common/DialogOverlay';
 import { fieldText } from '../common/text';
@@ -26,6 +26,9 @@ export interface ClientManagerProps {
   rentalCount?: RentalCount;
 }
 
+const FIRST_CARDS = 30;
+const CARDS_PER_TURN = 60;
+
 export function ClientManager({ clients, setClients, rentalCount = {} }: ClientManagerProps) {
   const { t } = useLanguage();
   const { showToast } = useSimpleToast();
@@ -36,6 +39,14 @@ export function ClientManager({ clients, setClients, rentalCount = {} }: ClientM
   const [pendingDelete, setPendingDelete] = useState<Client | null>(null);
 
   const listed = useMemo(() => filterClients(clients, query), [clients, query]);
+  // A long list shows a screenful of cards at once and draws the rest a chunk per turn.
+  const [drawn, setDrawn] = useState(FIRST_CARDS);
+  useEffect(() => setDrawn(FIRST_CARDS), [query]);
+  useEffect(() => {
+    if (drawn >= listed.length) return;
+    const timer = window.setTimeout(() => setDrawn((n) => n + CARDS_PER_TURN), 0);
+    return () => window.clearTimeout(timer);
+  }, [drawn, listed.length]);
 
   const openNew = () => {
     setEditing(null);
@@ -155,7 +166,7 @@ export function ClientManager({ clients, setClients, rentalCount = {} }: ClientM
         </div>
       ) : (
         <div className="grid grid-cols-1 gap-4 md:grid-cols-2 xl:grid-cols-3">
-          {listed.map((client, index) => {
+          {listed.slice(0, drawn).map((client, index) => {
             const id = fieldText(client, 'id');
             const name = fieldText(client, 'name');
             const company = fieldText(client, 'company');
@@ -166,7 +177,7 @@ export function ClientManager({ clients, setClients, rentalCount = {} }: ClientM
                 key={`${id}-${index}`}
                 data-testid="client-card"
                 data-client-id={id}
-                className="flex flex-col rounded-xl border border-slate-700 bg-slate-800/50 p-5 transition hover:border-indigo-500/50"
+                className="flex flex-col rounded-xl border border-slate-700 bg-slate-800/50 p-5 transition hover:border-indigo-500/50 [contain-intrinsic-size:auto_16rem] [content-visibility:auto]"
               >
                 <div className="flex items-start gap-3">
                   <div className="flex h-12 w-12 shrink-0 items-center justify-center rounded-full bg-indigo-600 text-lg font-bold text-white">

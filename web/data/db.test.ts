@@ -1,8 +1,12 @@
-import { IDBFactory } from 'fake-indexeddb';
+import { IDBFactory, forceCloseDatabase } from 'fake-indexeddb';
 import type { MockInstance } from 'vitest';
 import { ALL_STORES, CONFIG_KEYS, LS_KEYS, type StoreName } from './storageKeys';
 
 type Db = typeof import('./db');
+
+/** What the engine does when the process holding the database dies (the library's type is off). */
+const forceClose = (conn: IDBDatabase) =>
+  forceCloseDatabase(conn as unknown as Parameters<typeof forceCloseDatabase>[0]);
 
 /** A new page load: fresh module state over the same browser storage. */
 async function reloadPage(): Promise<Db> {
@@ -162,6 +166,21 @@ describe('first start and migration', () => {
     await expect(ids(next, 'clients')).resolves.toEqual(['CL-000001']);
   });
 
+  it.each(['yes', 'TRUE', '', '{"done":true}'])(
+    'a damaged migration flag (%j) counts as done: deleted records do not come back',
+    async (flag) => {
+      await freshInstall();
+      window.localStorage.setItem(LS_KEYS.legacyClients, JSON.stringify([{ id: 'CL-000001' }]));
+      window.localStorage.setItem(LS_KEYS.indexedDbMigrated, flag);
+      const db = await reloadPage();
+
+      await expect(db.migrateLocalStorageToIndexedDB()).resolves.toBe(false);
+      await expect(ids(db, 'clients')).resolves.toEqual([]);
+      expect(warn).toHaveBeenCalledWith('⚠️ Marca de migración dañada; se da por hecha:', flag);
+      expect(window.localStorage.getItem(LS_KEYS.indexedDbMigrated)).toBe(flag);
+    },
+  );
+
   it('reads wait for the migration without being told to run it', async () => {
     await freshInstall();
     window.localStorage.setItem(LS_KEYS.legacyOrders, JSON.stringify([{ id: 'ORD-000002' }]));
@@ -315,5 +334,109 @@ describe('whole-store rewrite', () => {
     ]);
     await expect(ids(db, 'inventory')).resolves.toEqual(['CV-0007', 'CV-0008', 'CV-0009']);
     await expect(ids(db, 'clients')).resolves.toEqual(['CL-1']);
+  });
+});
+
+describe('a connection the engine closes (its database process died)', () => {
+  const first = [{ id: 'CV-0001' }, { id: 'CV-0002' }];
+  const second = [{ id: 'CV-0003' }, { id: 'CV-0002', qty: 4 }];
+
+  beforeEach(() => {
+    vi.useFakeTimers({ toFake: ['setTimeout', 'clearTimeout'] });
+  });
+  afterEach(() => {
+    vi.useRealTimers();
+  });
+
+  it('while idle: the next rewrite and read open a new connection', async () => {
+    const db = await freshInstall();
+    await db.replaceStoreRecords('inventory', first);
+    const old = await db.openDatabase();
+    forceClose(old);
+
+    await db.replaceStoreRecords('inventory', second);
+
+    await expect(db.openDatabase()).resolves.not.toBe(old);
+    expect(await db.getAllRecords('inventory')).toEqual([{ id: 'CV-0002', qty: 4 }, { id: 'CV-0003' }]);
+    await expect(db.getConfigValue('never_written')).resolves.toBeNull();
+  });
+
+  it('during a rewrite: the rewrite is written again on a new connection', async () => {
+    const db = await freshInstall();
+    await db.replaceStoreRecords('inventory', first);
+    const put = IDBObjectStore.prototype.put;
+    let killed = false;
+    vi.spyOn(IDBObjectStore.prototype, 'put').mockImplementation(function (this: IDBObjectStore, ...args) {
+      const request = put.apply(this, args);
+      if (!killed) {
+        killed = true;
+        this.transaction.abort();
+        forceClose(this.transaction.db);
+      }
+      return request;
+    });
+
+    await db.replaceStoreRecords('inventory', second);
+
+    expect(killed).toBe(true);
+    expect(await db.getAllRecords('inventory')).toEqual([{ id: 'CV-0002', qty: 4 }, { id: 'CV-0003' }]);
+  });
+
+  it('when no new connection opens: the user is told once and the list is kept until it can be written', async () => {
+    const db = await freshInstall();
+    await db.replaceStoreRecords('inventory', first);
+    const told = vi.fn();
+    window.addEventListener(db.STORAGE_ERROR_EVENT, told);
+    try {
+      forceClose(await db.openDatabase());
+      const open = vi.spyOn(globalThis.indexedDB, 'open').mockImplementation(() => {
+        throw new DOMException('network process gone', 'UnknownError');
+      });
+
+      await expect(db.replaceStoreRecords('inventory', second)).rejects.toBeTruthy();
+      const third = [...second, { id: 'CV-0004' }];
+      await expect(db.replaceStoreRecords('inventory', third)).rejects.toBeTruthy();
+      // The retry timer finds the database still unreachable.
+      await vi.advanceTimersByTimeAsync(10_000);
+      expect(told).toHaveBeenCalledTimes(1);
+      expect(open.mock.calls.length).toBeGreaterThan(2);
+
+      open.mockRestore();
+      await db.flushPendingWrites();
+      expect(await db.getAllRecords('inventory')).toEqual([
+        { id: 'CV-0002', qty: 4 },
+        { id: 'CV-0003' },
+        { id: 'CV-0004' },
+      ]);
+      expect(told).toHaveBeenCalledTimes(1);
+    } finally {
+      window.removeEventListener(db.STORAGE_ERROR_EVENT, told);
+    }
+  });
+});
+
+describe('rewrites after a load', () => {
+  it('write nothing when the list is the one loaded, and only the changed record after an edit', async () => {
+    const db = await freshInstall();
+    const list = Array.from({ length: 50 }, (_, i) => ({ id: `CV-${1000 + i}`, qty: 1, tags: ['a'] }));
+    await db.replaceStoreRecords('inventory', list);
+    const next = await reloadPage();
+    const loaded = await next.loadStoreRecords<(typeof list)[number]>('inventory');
+    const transaction = vi.spyOn(IDBDatabase.prototype, 'transaction');
+    const getAll = vi.spyOn(IDBObjectStore.prototype, 'getAll');
+    const put = vi.spyOn(IDBObjectStore.prototype, 'put');
+
+    await next.replaceStoreRecords('inventory', [...loaded]);
+    expect(transaction.mock.calls.filter(([, mode]) => mode === 'readwrite')).toHaveLength(0);
+
+    // A change made in place to a nested list is seen too.
+    loaded[7].tags.push('b');
+    await next.replaceStoreRecords('inventory', loaded.slice(1));
+    expect(getAll).not.toHaveBeenCalled();
+    expect(put).toHaveBeenCalledTimes(1);
+    vi.restoreAllMocks();
+    const stored = await next.getAllRecords<(typeof list)[number]>('inventory');
+    expect(stored).toHaveLength(49);
+    expect(stored.find((r) => r.id === 'CV-1007')?.tags).toEqual(['a', 'b']);
   });
 });

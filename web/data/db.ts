@@ -12,7 +12,7 @@ import {
   CONFIG_KEYS,
   type StoreName,
 } from './storageKeys';
-import { sameData } from './sameData';
+import { cloneData, sameData } from './sameData';
 
 // ---------------------------------------------------------------------------
 // Promise layer over the raw requests and transactions
@@ -70,13 +70,39 @@ async function readTransaction<T>(
 // Connection
 
 let connection: Promise<IDBDatabase> | null = null;
+let currentDb: IDBDatabase | null = null;
+// Whether the current connection was opened after an earlier one was lost: only then is a
+// failed open tried again later (a first open that fails stays failed for this page load).
+let reopening = false;
 
 /** The page's one connection; a failed open is not retried during this page load. */
 export function openDatabase(): Promise<IDBDatabase> {
-  connection ??= new Promise<IDBDatabase>((resolve, reject) => {
+  connection ??= openConnection();
+  return connection;
+}
+
+// After a lost connection the page's own database factory can stay bound to the dead
+// database process (WebKit keeps it per document until a reload); a new blank frame of the
+// same origin gets a factory bound to the new process. The frame lives as long as its
+// connection.
+let frame: HTMLIFrameElement | null = null;
+
+function databaseFactory(): IDBFactory {
+  if (!reopening || typeof document === 'undefined' || !document.body) return globalThis.indexedDB;
+  frame?.remove();
+  frame = document.createElement('iframe');
+  frame.hidden = true;
+  frame.setAttribute('aria-hidden', 'true');
+  document.body.appendChild(frame);
+  const factory = (frame.contentWindow as (Window & typeof globalThis) | null)?.indexedDB;
+  return factory ?? globalThis.indexedDB;
+}
+
+function openConnection(): Promise<IDBDatabase> {
+  const opened = new Promise<IDBDatabase>((resolve, reject) => {
     let request: IDBOpenDBRequest;
     try {
-      request = globalThis.indexedDB.open(DB_NAME, DB_VERSION);
+      request = databaseFactory().open(DB_NAME, DB_VERSION);
     } catch (error) {
       reject(error);
       return;
@@ -89,10 +115,71 @@ export function openDatabase(): Promise<IDBDatabase> {
         else db.createObjectStore(name, { keyPath: 'id' });
       }
     };
-    request.onsuccess = () => resolve(request.result);
+    request.onsuccess = () => {
+      const db = request.result;
+      // The engine closes the connection when the process that holds the database dies.
+      db.addEventListener('close', () => connectionLost(db));
+      if (connection === opened) currentDb = db;
+      resolve(db);
+    };
     request.onerror = () => reject(request.error);
   });
-  return connection;
+  if (reopening) {
+    // A new connection that could not be opened is tried again at the next access.
+    opened.catch(() => {
+      if (connection === opened) connection = null;
+    });
+  }
+  return opened;
+}
+
+const lostConnections = new WeakSet<IDBDatabase>();
+
+/**
+ * Whether a connection can still start transactions. A connection the engine has closed
+ * (its database process died) throws InvalidStateError here, before or without its
+ * close event.
+ */
+function isUsable(db: IDBDatabase): boolean {
+  if (lostConnections.has(db)) return false;
+  try {
+    db.transaction(CONFIG_STORE, 'readonly');
+    return true;
+  } catch (error) {
+    return (error as { name?: unknown } | null)?.name !== 'InvalidStateError';
+  }
+}
+
+/** Forgets a dead connection: the next access opens a new one, and unsaved lists are written again. */
+function connectionLost(db: IDBDatabase): void {
+  if (lostConnections.has(db)) return;
+  lostConnections.add(db);
+  console.error('Conexión con la base de datos cerrada; se abre otra:', DB_NAME);
+  if (currentDb === db) dropConnection();
+  scheduleRecovery(0);
+}
+
+function dropConnection(): void {
+  connection = null;
+  currentDb = null;
+  reopening = true;
+  // What the stores hold is no longer known for sure: the next rewrites read them back.
+  forgetStoredState();
+}
+
+/**
+ * Runs `use` with the connection; when it fails because the connection died, once more
+ * with a new connection.
+ */
+async function withDatabase<T>(use: (db: IDBDatabase) => Promise<T>): Promise<T> {
+  const db = await openAfterMigration();
+  try {
+    return await use(db);
+  } catch (error) {
+    if (isUsable(db)) throw error;
+    connectionLost(db);
+    return use(await openDatabase());
+  }
 }
 
 // ---------------------------------------------------------------------------
@@ -133,7 +220,13 @@ export function migrateLocalStorageToIndexedDB(): Promise<boolean> {
 
 async function runMigration(): Promise<boolean> {
   try {
-    if (window.localStorage.getItem(LS_KEYS.indexedDbMigrated) === 'true') return false;
+    const flag = window.localStorage.getItem(LS_KEYS.indexedDbMigrated);
+    if (flag !== null) {
+      // Only an absent flag means "not done": running again over a damaged one would bring
+      // back records deleted since.
+      if (flag !== 'true') console.warn('⚠️ Marca de migración dañada; se da por hecha:', flag);
+      return false;
+    }
     const db = await openDatabase();
 
     for (const [key, storeName] of LEGACY_COLLECTIONS) {
@@ -192,30 +285,49 @@ async function openAfterMigration(): Promise<IDBDatabase> {
 
 /** All records of a store, in key order. */
 export async function getAllRecords<T = unknown>(storeName: StoreName): Promise<T[]> {
-  const db = await openAfterMigration();
-  return readTransaction(db, storeName, (store) => store.getAll() as IDBRequest<T[]>);
+  return withDatabase((db) => readTransaction(db, storeName, (store) => store.getAll() as IDBRequest<T[]>));
+}
+
+/**
+ * All records of a collection for the screen that keeps it, in key order. What was read is
+ * remembered, so the rewrites that follow need not read the store back.
+ */
+export async function loadStoreRecords<T = unknown>(storeName: StoreName): Promise<T[]> {
+  const epoch = storedStateEpoch;
+  const records = await getAllRecords<T>(storeName);
+  if (!rewriteQueues.has(storeName) && epoch === storedStateEpoch) {
+    const state = new Map<unknown, unknown>();
+    for (const record of records) {
+      if (hasUsableKey(record)) state.set((record as { id: unknown }).id, cloneData(record));
+    }
+    storedState.set(storeName, state);
+  }
+  return records;
 }
 
 /** Writes one record in its own transaction. */
 export async function putRecord(storeName: StoreName, record: unknown): Promise<void> {
-  const db = await openAfterMigration();
-  await writeTransaction(db, storeName, (store) => {
-    store.put(record);
-  });
+  forgetStoredState();
+  await withDatabase((db) =>
+    writeTransaction(db, storeName, (store) => {
+      store.put(record);
+    }),
+  );
 }
 
 export async function clearStore(storeName: StoreName): Promise<void> {
-  const db = await openAfterMigration();
-  await writeTransaction(db, storeName, (store) => {
-    store.clear();
-  });
+  forgetStoredState();
+  await withDatabase((db) =>
+    writeTransaction(db, storeName, (store) => {
+      store.clear();
+    }),
+  );
 }
 
 /** The value under `key` in the config store, or null when there is none or the read fails. */
 export async function getConfigValue<T = unknown>(key: string): Promise<T | null> {
   try {
-    const db = await openAfterMigration();
-    const value = await readTransaction(db, CONFIG_STORE, (store) => store.get(key));
+    const value = await withDatabase((db) => readTransaction(db, CONFIG_STORE, (store) => store.get(key)));
     return value === undefined ? null : (value as T);
   } catch (error) {
     console.error(`Error leyendo config "${key}":`, error);
@@ -226,10 +338,11 @@ export async function getConfigValue<T = unknown>(key: string): Promise<T | null
 /** Writes at once; a failure is logged and not reported to the caller. */
 export async function setConfigValue(key: string, value: unknown): Promise<void> {
   try {
-    const db = await openAfterMigration();
-    await writeTransaction(db, CONFIG_STORE, (store) => {
-      store.put(value, key);
-    });
+    await withDatabase((db) =>
+      writeTransaction(db, CONFIG_STORE, (store) => {
+        store.put(value, key);
+      }),
+    );
   } catch (error) {
     console.error(`Error guardando config "${key}":`, error);
   }
@@ -240,17 +353,37 @@ export async function setConfigValue(key: string, value: unknown): Promise<void>
 
 // Tail of the rewrite chain of each store, so rewrites of one store run one after another.
 const rewriteQueues = new Map<string, Promise<void>>();
+// What each store holds on the current connection, by id (copies that share nothing with
+// the screens' records), as the last load or rewrite left it. Absent: read it back.
+const storedState = new Map<StoreName, Map<unknown, unknown>>();
+// Bumped whenever that knowledge is dropped, so a rewrite or load that began before does
+// not bring it back.
+let storedStateEpoch = 0;
+
+function forgetStoredState(): void {
+  storedStateEpoch += 1;
+  storedState.clear();
+}
+// The last list asked for per store, and the last one known to be stored: while they
+// differ the list is unsaved and stays here, in memory, until a write succeeds.
+const wantedLists = new Map<StoreName, readonly unknown[]>();
+const savedLists = new Map<StoreName, readonly unknown[]>();
+
+/** Window event sent when lists could not be stored and are kept in memory only. */
+export const STORAGE_ERROR_EVENT = 'corvantis:storage-error';
 
 /**
  * Makes a store hold exactly `records` (the last of several with one `id`), in one
  * read-write transaction: an interrupted rewrite leaves either the previous content or
- * the new one. Inside it the store is read and only the difference is written (records
- * gone are deleted, new or changed ones put), since putting every record of a large
- * collection again costs far more than reading it. Records without a usable `id`, or
- * that cannot be stored, are skipped and logged; the rest is written.
+ * the new one. Only the difference from what the store holds is written (records gone are
+ * deleted, new or changed ones put); what it holds is known from the last load or rewrite,
+ * or read inside the same transaction. Records without a usable `id`, or that cannot be
+ * stored, are skipped and logged; the rest is written. A connection that died is replaced
+ * and the rewrite tried once more.
  * Rejects when the rewrite as a whole failed (store unchanged).
  */
 export function replaceStoreRecords(storeName: StoreName, records: readonly unknown[]): Promise<void> {
+  wantedLists.set(storeName, records);
   const previous = rewriteQueues.get(storeName) ?? Promise.resolve();
   const run = previous.then(() => rewriteNow(storeName, records));
   const tail = run.then(
@@ -275,45 +408,142 @@ async function rewriteNow(storeName: StoreName, records: readonly unknown[]): Pr
     wanted.set((record as { id: unknown }).id, record);
   }
 
-  const db = await openAfterMigration();
-  await new Promise<void>((resolve, reject) => {
+  try {
+    await withDatabase((db) => writeDifference(db, storeName, wanted));
+  } catch (error) {
+    forgetStoredState();
+    const db = currentDb;
+    if (db === null || !isUsable(db)) {
+      if (db) connectionLost(db);
+      listsUnsaved();
+    }
+    throw error;
+  }
+  savedLists.set(storeName, records);
+  if (unsavedStores().length === 0) unsavedNoticeShown = false;
+}
+
+function writeDifference(db: IDBDatabase, storeName: StoreName, wanted: ReadonlyMap<unknown, unknown>): Promise<void> {
+  const epoch = storedStateEpoch;
+  const known = storedState.get(storeName);
+  const changes = known ? difference(known, wanted) : null;
+  // Nothing to write: no transaction at all (a load followed by its own list, for one).
+  if (changes && changes.deleted.length === 0 && changes.put.length === 0) return Promise.resolve();
+
+  return new Promise<void>((resolve, reject) => {
     const tx = db.transaction(storeName, 'readwrite');
     let failure: unknown = null;
-    tx.oncomplete = () => resolve();
+    let applied: Changes | null = null;
+    let base = known;
+    tx.oncomplete = () => {
+      if (applied && base && epoch === storedStateEpoch) rememberStored(storeName, base, applied);
+      resolve();
+    };
     tx.onabort = () => reject(failure ?? tx.error ?? new DOMException('Transacción abortada', 'AbortError'));
     const store = tx.objectStore(storeName);
-    const read = store.getAll();
-    read.onsuccess = () => {
+    const write = (planned: Changes) => {
       try {
-        writeDifference(storeName, store, read.result as Array<{ id: unknown }>, wanted);
+        applied = applyChanges(storeName, store, planned);
       } catch (error) {
         failure = error;
         tx.abort();
       }
     };
+    if (changes) {
+      write(changes);
+      return;
+    }
+    const read = store.getAll();
+    read.onsuccess = () => {
+      const stored = new Map<unknown, unknown>();
+      for (const record of read.result as Array<{ id: unknown }>) stored.set(record.id, record);
+      base = stored;
+      write(difference(stored, wanted));
+    };
   });
 }
 
-function writeDifference(
-  storeName: StoreName,
-  store: IDBObjectStore,
-  stored: ReadonlyArray<{ id: unknown }>,
-  wanted: ReadonlyMap<unknown, unknown>,
-): void {
-  const storedById = new Map<unknown, unknown>();
-  for (const record of stored) storedById.set(record.id, record);
-  for (const id of storedById.keys()) {
-    if (!wanted.has(id)) store.delete(id as IDBValidKey);
+interface Changes {
+  deleted: unknown[];
+  put: Array<[unknown, unknown]>;
+}
+
+function difference(stored: ReadonlyMap<unknown, unknown>, wanted: ReadonlyMap<unknown, unknown>): Changes {
+  const deleted: unknown[] = [];
+  const put: Array<[unknown, unknown]> = [];
+  for (const id of stored.keys()) {
+    if (!wanted.has(id)) deleted.push(id);
   }
   for (const [id, record] of wanted) {
-    if (storedById.has(id) && sameData(storedById.get(id), record)) continue;
+    if (stored.has(id) && sameData(stored.get(id), record)) continue;
+    put.push([id, record]);
+  }
+  return { deleted, put };
+}
+
+/** Writes the changes; a record that cannot be stored is logged and left out of the result. */
+function applyChanges(storeName: StoreName, store: IDBObjectStore, changes: Changes): Changes {
+  const put: Array<[unknown, unknown]> = [];
+  for (const id of changes.deleted) store.delete(id as IDBValidKey);
+  for (const entry of changes.put) {
     try {
-      store.put(record);
+      store.put(entry[1]);
+      put.push([entry[0], cloneData(entry[1])]);
     } catch (error) {
       if (!isRecordError(error)) throw error;
-      console.error(`Error guardando ${storeName}:`, error, record);
+      console.error(`Error guardando ${storeName}:`, error, entry[1]);
     }
   }
+  return { deleted: changes.deleted, put };
+}
+
+function rememberStored(storeName: StoreName, state: Map<unknown, unknown>, applied: Changes): void {
+  for (const id of applied.deleted) state.delete(id);
+  for (const [id, copy] of applied.put) state.set(id, copy);
+  storedState.set(storeName, state);
+}
+
+// ---------------------------------------------------------------------------
+// Lists that could not be stored: kept here and written again once a connection opens.
+
+const RETRY_DELAYS_MS = [2000, 5000, 10_000, 30_000];
+let retryTimer: ReturnType<typeof setTimeout> | null = null;
+let retryCount = 0;
+let unsavedNoticeShown = false;
+
+function unsavedStores(): StoreName[] {
+  return [...wantedLists.keys()].filter((name) => wantedLists.get(name) !== savedLists.get(name));
+}
+
+/** A list could not be stored for want of a connection: tell the user once and try again later. */
+function listsUnsaved(): void {
+  if (!unsavedNoticeShown && typeof window !== 'undefined') {
+    unsavedNoticeShown = true;
+    window.dispatchEvent(new CustomEvent(STORAGE_ERROR_EVENT, { detail: { stores: unsavedStores() } }));
+  }
+  scheduleRecovery(RETRY_DELAYS_MS[Math.min(retryCount, RETRY_DELAYS_MS.length - 1)]);
+  retryCount += 1;
+}
+
+function scheduleRecovery(delayMs: number): void {
+  if (retryTimer !== null) return;
+  retryTimer = setTimeout(() => {
+    retryTimer = null;
+    void writeUnsavedLists();
+  }, delayMs);
+}
+
+/** Writes again every list that is not known to be stored. */
+async function writeUnsavedLists(): Promise<void> {
+  const stores = unsavedStores().filter((name) => !rewriteQueues.has(name));
+  await Promise.all(
+    stores.map((name) =>
+      replaceStoreRecords(name, wantedLists.get(name)!).catch((error: unknown) => {
+        console.error(`Error guardando ${name}:`, error);
+      }),
+    ),
+  );
+  if (unsavedStores().length === 0) retryCount = 0;
 }
 
 // ---------------------------------------------------------------------------
@@ -369,4 +599,5 @@ export async function flushPendingWrites(): Promise<void> {
     started.push(write());
   }
   await Promise.all([...started, ...rewriteQueues.values()]);
+  if (unsavedStores().length > 0) await writeUnsavedLists();
 }

@@ -32,3 +32,17 @@ export function sameData(a: unknown, b: unknown): boolean {
   }
   return true;
 }
+
+/**
+ * A copy of plain data that shares nothing with the original, so later changes made in
+ * place to the original show up in `sameData`. Anything `sameData` never calls equal
+ * (dates, maps, class instances) is kept as it is.
+ */
+export function cloneData<T>(value: T): T {
+  if (typeof value !== 'object' || value === null) return value;
+  if (Array.isArray(value)) return value.map(cloneData) as T;
+  if (!isPlainObject(value)) return value;
+  const copy: Record<string, unknown> = {};
+  for (const key of Object.keys(value)) copy[key] = cloneData((value as Record<string, unknown>)[key]);
+  return copy as T;
+}

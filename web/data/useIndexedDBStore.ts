@@ -3,7 +3,7 @@
 
 import { useCallback, useEffect, useRef, useState, type SetStateAction } from 'react';
 import { CONFIG_STORE, type StoreName } from './storageKeys';
-import { getAllRecords, migrateLocalStorageToIndexedDB, registerPendingWrite, replaceStoreRecords } from './db';
+import { loadStoreRecords, migrateLocalStorageToIndexedDB, registerPendingWrite, replaceStoreRecords } from './db';
 import { orderNewestFirst } from './collectionOrder';
 
 export const SAVE_DELAY_MS = 500;
@@ -87,7 +87,7 @@ export function useIndexedDBStore<T = unknown>(storeName: StoreName, initial?: T
     void (async () => {
       await migrateLocalStorageToIndexedDB();
       try {
-        const records = await getAllRecords<T>(storeName);
+        const records = await loadStoreRecords<T>(storeName);
         if (!mounted) return;
         const edits = editsDuringLoad.current;
         editsDuringLoad.current = [];

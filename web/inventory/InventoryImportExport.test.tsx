@@ -5,20 +5,25 @@ import { translate } from '../i18n/translate';
 import { LS_KEYS } from '../data/storageKeys';
 import { downloadText } from '../common/download';
 import { IMPORT_CLOSE_DELAY_MS, ImportExportModal } from './InventoryImportExport';
-import { INVENTORY_CSV_HEADER } from './inventoryCsv';
+import { INVENTORY_CSV_HEADER, MAX_IMPORT_BYTES } from './inventoryCsv';
 
 vi.mock('../common/download', () => ({ downloadText: vi.fn(), downloadBlob: vi.fn() }));
 
 const es = (key: string) => translate('es', key);
 const twoRows = `${INVENTORY_CSV_HEADER}\n"X","JBL","SRX835","Audio"\n"Y","Shure","SM58","Audio"`;
 
-function setup(onImportItems: (rows: unknown[]) => boolean | void = () => true) {
+function setup(onImportItems: (rows: unknown[]) => boolean | void = () => true, freeIdCount?: () => number) {
   const onClose = vi.fn();
   const importSpy = vi.fn(onImportItems);
   const user = userEvent.setup();
   const view = render(
     <LanguageProvider>
-      <ImportExportModal items={[{ id: 'CV-1000' }]} onImportItems={importSpy} onClose={onClose} />
+      <ImportExportModal
+        items={[{ id: 'CV-1000' }]}
+        onImportItems={importSpy}
+        onClose={onClose}
+        freeIdCount={freeIdCount}
+      />
     </LanguageProvider>,
   );
   const message = () => screen.queryByRole('status');
@@ -129,11 +134,95 @@ describe('import tab', () => {
     await waitFor(() => expect(message()).toHaveTextContent(es('importExport.invalidFile')));
 
     const logged = vi.spyOn(console, 'error').mockImplementation(() => undefined);
-    vi.spyOn(FileReader.prototype, 'readAsText').mockImplementation(function (this: FileReader) {
+    vi.spyOn(FileReader.prototype, 'readAsArrayBuffer').mockImplementation(function (this: FileReader) {
       setTimeout(() => this.onerror?.(new ProgressEvent('error') as ProgressEvent<FileReader>), 0);
     });
     chooseFile(file);
     await waitFor(() => expect(message()).toHaveTextContent(es('importExport.readError')));
     expect(logged).toHaveBeenCalledWith('Error al leer archivo:', expect.anything());
+  });
+});
+
+describe('refusals', () => {
+  const importTab = () => fireEvent.click(screen.getByRole('tab', { name: es('importExport.import') }));
+
+  it("names the chosen file in the app's language and refuses one over the size limit at once", async () => {
+    localStorage.setItem(LS_KEYS.language, 'en');
+    const { message, chooseFile, importSpy } = setup();
+    const en = (key: string) => translate('en', key);
+    fireEvent.click(screen.getByRole('tab', { name: en('importExport.import') }));
+    expect(screen.getByRole('button', { name: en('importExport.chooseFile') })).toBeInTheDocument();
+    expect(screen.getByTestId('chosen-file-name')).toHaveTextContent(en('importExport.noFileChosen'));
+
+    const read = vi.spyOn(FileReader.prototype, 'readAsArrayBuffer');
+    const huge = new File([new Uint8Array(10)], 'inventario-enorme.csv');
+    Object.defineProperty(huge, 'size', { value: 50 * 1024 * 1024 });
+    chooseFile(huge);
+    expect(message()).toHaveTextContent(
+      translate('en', 'importExport.tooLarge', { size: '50.0 MB', limit: `${MAX_IMPORT_BYTES / 1024 / 1024}.0 MB` }),
+    );
+    expect(screen.getByTestId('chosen-file-name')).toHaveTextContent('inventario-enorme.csv');
+    expect(read).not.toHaveBeenCalled();
+    expect(importSpy).not.toHaveBeenCalled();
+  });
+
+  it.each([
+    ['random bytes', new Uint8Array([0, 159, 200, 1, 2, 3, 0, 7, 44, 44, 44, 10, 44, 44, 44]), 'importExport.notText'],
+    [
+      'a JSON backup',
+      new TextEncoder().encode(JSON.stringify({ inventory: [{ id: 'CV-1', notes: 'a, b, c, d' }] }, null, 2)),
+      'importExport.noColumns',
+    ],
+  ])('refuses %s with its reason; importing it takes in nothing', async (_name, bytes, key) => {
+    vi.useFakeTimers({ toFake: ['setTimeout', 'clearTimeout'] });
+    const { message, chooseFile, importSpy } = setup();
+    importTab();
+    chooseFile(new File([bytes], 'datos.csv'));
+    await act(() => vi.advanceTimersByTimeAsync(50));
+    expect(message()).toHaveTextContent(es(key));
+    expect(message()).toHaveAttribute('data-ok', 'false');
+    fireEvent.click(screen.getByRole('button', { name: /Importar \d+ equipos/ }));
+    await act(() => vi.advanceTimersByTimeAsync(IMPORT_CLOSE_DELAY_MS));
+    expect(message()).toHaveTextContent(es(key));
+    expect(importSpy).not.toHaveBeenCalled();
+  });
+
+  it('says how many rows fit when the file has more than the free ids', async () => {
+    vi.useFakeTimers({ toFake: ['setTimeout', 'clearTimeout'] });
+    const { message, importSpy } = setup(
+      () => true,
+      () => 1,
+    );
+    importTab();
+    fireEvent.change(screen.getByRole('textbox'), { target: { value: twoRows } });
+    fireEvent.click(screen.getByRole('button', { name: /Importar 2 equipos/ }));
+    await act(() => vi.advanceTimersByTimeAsync(0));
+    expect(message()).toHaveTextContent(translate('es', 'importExport.noFreeIds', { free: 1, rows: 2 }));
+    expect(importSpy).not.toHaveBeenCalled();
+  });
+
+  it('shows a long text by its first lines, read-only, and still imports all of it', async () => {
+    vi.useFakeTimers({ toFake: ['setTimeout', 'clearTimeout'] });
+    const { importSpy, message } = setup();
+    importTab();
+    const rows = Array.from(
+      { length: 4000 },
+      (_, i) => `"X","Marca ${i}","Modelo con nombre largo ${i}","Audio","","S-${i}",2`,
+    );
+    const text = [INVENTORY_CSV_HEADER, ...rows].join('\n');
+    fireEvent.change(screen.getByRole('textbox'), { target: { value: text } });
+    const button = () => screen.getByRole('button', { name: /Importar [\d…]+ equipos/ });
+    for (let i = 0; i < 100 && !button().textContent?.includes('4000'); i++) {
+      await act(() => vi.advanceTimersByTimeAsync(20));
+    }
+    const field = screen.getByRole('textbox');
+    expect(field).toHaveAttribute('readonly');
+    expect((field as HTMLTextAreaElement).value.split('\n')).toHaveLength(201);
+    expect((field as HTMLTextAreaElement).value.endsWith('\n…')).toBe(true);
+
+    fireEvent.click(button());
+    await act(() => vi.advanceTimersByTimeAsync(0));
+    expect(importSpy.mock.calls[0][0]).toHaveLength(4000);
+    expect(message()).toHaveTextContent(`✅ 4000 ${es('importExport.imported')}`);
   });
 });

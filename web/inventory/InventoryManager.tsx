@@ -56,6 +56,7 @@ import {
 } from './inventoryFilters';
 import {
   collectTakenInventoryIds,
+  countFreeInventoryIds,
   createInventoryItem,
   createInventoryItems,
   getCategoryLabel,
@@ -568,7 +569,12 @@ export function InventoryManager({ inventory, setInventory, orders = [] }: Inven
       <EquipmentModal isOpen={formOpen} initialItem={editing} onSaveItem={saveItem} onClose={closeForm} />
 
       {importExportOpen && (
-        <ImportExportModal items={inventory} onImportItems={importItems} onClose={() => setImportExportOpen(false)} />
+        <ImportExportModal
+          items={inventory}
+          onImportItems={importItems}
+          freeIdCount={() => countFreeInventoryIds(takenIds())}
+          onClose={() => setImportExportOpen(false)}
+        />
       )}
 
       {saveDialogOpen && (

@@ -5,6 +5,8 @@ import {
   buildInventoryJson,
   exportInventoryCsv,
   exportInventoryJson,
+  checkInventoryCsv,
+  decodeCsvBytes,
   inventoryCsvFileName,
   parseInventoryCsv,
 } from './inventoryCsv';
@@ -175,5 +177,79 @@ describe('CSV import', () => {
     const taken = new Set(Array.from({ length: 8999 }, (_, n) => `CV-${1000 + n}`));
     expect(createInventoryItems(rows, taken)).toBeNull();
     expect(createInventoryItems(rows.slice(0, 1), taken)!.map((item) => item.id)).toEqual(['CV-9999']);
+  });
+});
+
+describe('reading a file: decoding and refusals', () => {
+  const header = INVENTORY_CSV_HEADER;
+  const utf8 = (text: string) => new TextEncoder().encode(text);
+  /** Latin-1 covers every character used here, and Windows-1252 agrees with it on them. */
+  const windows1252 = (text: string) => Uint8Array.from(text, (c) => c.charCodeAt(0));
+  const utf16 = (text: string, order: 'le' | 'be') => {
+    const bytes = new Uint8Array(2 + text.length * 2);
+    bytes.set(order === 'le' ? [0xff, 0xfe] : [0xfe, 0xff]);
+    for (let i = 0; i < text.length; i++) {
+      const code = text.charCodeAt(i);
+      bytes[2 + i * 2 + (order === 'le' ? 0 : 1)] = code & 0xff;
+      bytes[2 + i * 2 + (order === 'le' ? 1 : 0)] = code >> 8;
+    }
+    return bytes;
+  };
+  const randomBytes = (length: number) => {
+    let seed = 12345;
+    return Uint8Array.from({ length }, () => {
+      seed = (seed * 1103515245 + 12345) % 2 ** 31;
+      return seed >> 16;
+    });
+  };
+  const accented = `${header}\n"","Señor","Iluminación","Luces","","",2`;
+  // A backup in JSON: one of its lines splits into four comma-separated pieces.
+  const backupJson = JSON.stringify(
+    { inventory: [{ id: 'CV-1000', brand: 'a', notes: 'b, c, d, e' }], clients: [] },
+    null,
+    2,
+  );
+
+  it.each<[string, Uint8Array, 'binary' | 'noColumns' | null, Array<Record<string, unknown>>]>([
+    ['64 KiB of random bytes', randomBytes(64 * 1024), 'binary', []],
+    ['text with NUL bytes', utf8(`${header}\n"","A\0","B","Audio"`), 'binary', []],
+    [
+      'text full of control characters',
+      utf8(`${header}\n${'"","A\u0001\u0002\u0003","B","Audio"\n'.repeat(20)}`),
+      'binary',
+      [],
+    ],
+    ['a JSON backup', utf8(backupJson), 'noColumns', []],
+    ['UTF-8', utf8(accented), null, [{ brand: 'Señor', model: 'Iluminación' }]],
+    ['UTF-8 with its byte-order mark', utf8(`\uFEFF${accented}`), null, [{ brand: 'Señor' }]],
+    ['Windows-1252', windows1252(accented), null, [{ brand: 'Señor', model: 'Iluminación' }]],
+    ['UTF-16 LE with its byte-order mark', utf16(accented, 'le'), null, [{ brand: 'Señor', model: 'Iluminación' }]],
+    ['UTF-16 BE with its byte-order mark', utf16(accented, 'be'), null, [{ brand: 'Señor', model: 'Iluminación' }]],
+    [
+      'quantities held to 1-9999 like the form',
+      utf8(`${header}\nX,A,B,C,,,99999999999\nX,A,B,C,,,10000\nX,A,B,C,,,9999\nX,A,B,C,,,0\nX,A,B,C,,,-3`),
+      null,
+      [{ quantity: 9999 }, { quantity: 9999 }, { quantity: 9999 }, { quantity: 1 }, { quantity: 1 }],
+    ],
+    ['no line with four fields', utf8(`${header}\nX,A,B\nY,C`), null, []],
+  ])('%s', async (_name, bytes, problem, rows) => {
+    const result = await checkInventoryCsv(decodeCsvBytes(bytes));
+    expect(result?.problem).toBe(problem);
+    expect(result?.rows).toHaveLength(rows.length);
+    result?.rows.forEach((row, i) => expect(row).toMatchObject(rows[i]));
+  });
+
+  it('reads a large text in slices, telling its progress, and stops when cancelled', async () => {
+    const text = [header, ...Array.from({ length: 20_000 }, (_, i) => `X,Marca ${i},Modelo,Audio,,,3`)].join('\n');
+    const shares: number[] = [];
+    const result = await checkInventoryCsv(text, { sliceMs: 1, onProgress: (share) => shares.push(share) });
+    expect(result?.rows).toHaveLength(20_000);
+    expect(shares.length).toBeGreaterThan(2);
+    expect(shares).toEqual([...shares].sort((a, b) => a - b));
+    expect(shares.at(-1)).toBe(1);
+
+    let turns = 0;
+    const stopped = await checkInventoryCsv(text, { sliceMs: 1, cancelled: () => ++turns > 1 });
+    expect(stopped).toBeNull();
   });
 });

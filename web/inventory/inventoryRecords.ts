@@ -349,6 +349,13 @@ export function allocateInventoryId(taken: ReadonlySet<string>, random: () => nu
 }
 
 /** `count` distinct free ids, or null (and nothing handed out) when not enough are free. */
+/** How many ids a new item could still get. */
+export function countFreeInventoryIds(taken: ReadonlySet<string>): number {
+  let free = 0;
+  for (let n = 0; n < ID_COUNT; n += 1) if (!taken.has(idOf(n))) free += 1;
+  return free;
+}
+
 export function allocateInventoryIds(
   count: number,
   taken: ReadonlySet<string>,

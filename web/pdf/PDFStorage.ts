@@ -7,12 +7,12 @@ import {
   deletePDF,
   downloadSavedPDF,
   getPDFsByType,
-  getSavedPDFs,
   getTrash,
   restoreFromTrash,
   savePDFToStorage,
   saveToTrash,
 } from './pdfArchive';
+import { getSavedPDFs } from './pdfList';
 import { addTextWatermark, addWatermark } from './pdfFrame';
 import { generateOrderPDFBlob } from './orderPdf';
 import { generateQuotePDFBlob } from './quotePdf';

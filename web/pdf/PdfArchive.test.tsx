@@ -5,7 +5,8 @@ import { LanguageProvider } from '../i18n/LanguageContext';
 import { SimpleToastProvider } from '../services/SimpleToast';
 import { PDFList } from './PdfArchive';
 import { PDFPreviewModal } from './PDFPreviewModal';
-import { getSavedPDFs, getTrash } from './pdfArchive';
+import { getTrash } from './pdfArchive';
+import { getSavedPDFs } from './pdfList';
 import { QuotaStorage } from './pdfTestFixtures';
 import type { SavedPDF } from './pdfTypes';
 

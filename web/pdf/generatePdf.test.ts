@@ -4,7 +4,7 @@ process.env.TZ = 'America/Guatemala';
 import { afterEach, beforeEach, describe, expect, it, vi } from 'vitest';
 import { generatePDF, MISSING_ORDER_ERROR, UNSUPPORTED_TYPE_ERROR, type PdfGeneratorContext } from './generatePdf';
 import { archiveFields, pdfFileName, safeFileName } from './pdfNaming';
-import { getSavedPDFs } from './pdfArchive';
+import { getSavedPDFs } from './pdfList';
 import { QuotaStorage, sampleOrder } from './pdfTestFixtures';
 import { DEFAULT_PDF_CONFIG } from '../services/pdfConfigRules';
 import { readPdf } from './pdfReadBack';

@@ -6,12 +6,12 @@ import {
   deletePDF,
   downloadSavedPDF,
   getPDFsByType,
-  getSavedPDFs,
   getTrash,
   restoreFromTrash,
   savePDFToStorage,
   saveToTrash,
 } from './pdfArchive';
+import { getSavedPDFs } from './pdfList';
 import { QuotaStorage } from './pdfTestFixtures';
 
 const pdfBlob = (size: number) => {

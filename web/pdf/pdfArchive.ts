@@ -7,6 +7,7 @@ import { fieldText } from '../common/text';
 import { downloadBlob } from '../common/download';
 import { hasHostBridge, save, writeFile } from '../services/native';
 import { withoutPdfExtension } from './pdfNaming';
+import { getSavedPDFs, readListStrict } from './pdfList';
 import type { PdfDocumentType, PdfTrashEntry, SavedPDF } from './pdfTypes';
 
 export const PDF_DATA_PREFIX = 'data:application/pdf;base64,';
@@ -57,24 +58,6 @@ function uniqueClock(taken: (ms: number) => boolean): number {
   while (taken(ms)) ms++;
   lastClock = ms;
   return ms;
-}
-
-/** The list as stored; throws when the stored text does not parse. */
-function readListStrict(): SavedPDF[] {
-  const raw = storage().getItem(LS_KEYS.pdfs);
-  if (raw === null || raw === '') return [];
-  const parsed = JSON.parse(raw) as unknown;
-  if (!Array.isArray(parsed)) throw new Error('La lista de PDFs no es válida');
-  return parsed as SavedPDF[];
-}
-
-export function getSavedPDFs(): SavedPDF[] {
-  try {
-    return readListStrict();
-  } catch (error) {
-    console.error('Error al obtener PDFs:', error);
-    return [];
-  }
 }
 
 export function getPDFsByType(type: PdfDocumentType): SavedPDF[] {

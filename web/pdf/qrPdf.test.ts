@@ -1,6 +1,7 @@
 // @vitest-environment node
 import { afterEach, describe, expect, it, vi } from 'vitest';
-import { darkRuns, encodeQrCodes, generateQRStickerPDF, labelSlot, QR_LABEL_PRESETS, qrLabelContent } from './qrPdf';
+import { darkRuns, encodeQrCodes, generateQRStickerPDF, labelSlot, QR_LABEL_PRESETS } from './qrPdf';
+import { labelContent as qrLabelContent } from '../common/labelContent';
 import { contentOperators, findText, readPdf } from './pdfReadBack';
 import QRCode from 'qrcode';
 import type { QrPayload, QrPresetId } from './pdfTypes';

@@ -2,10 +2,11 @@
 
 import { fieldText } from '../common/text';
 import { hasOwn } from '../common/ownKey';
+import { labelContent } from '../common/labelContent';
 import { drawRule, firstLine, PDF_COLORS, readFrameSettings, setStyle, type Rgb } from './pdfFrame';
 import { pdfSafeText } from './pdfText';
 import { docBlob, loadPdfWriter, type PdfDoc } from './pdfWriter';
-import type { PdfDocSettings, QrLabelItem, QrPayload, QrPresetId } from './pdfTypes';
+import type { PdfDocSettings, QrPayload, QrPresetId } from './pdfTypes';
 
 export interface QrLabelPreset {
   width: number;
@@ -24,13 +25,6 @@ export const QR_LABEL_PRESETS: Readonly<Record<QrPresetId, QrLabelPreset>> = {
   'label-2x2': { width: 50.8, height: 50.8, columns: 1, rows: 1 },
   'a4-grid': { width: 210, height: 297, columns: 4, rows: 8 },
 };
-
-/** What the code of a label holds: the serial number, else the id, else "N/A". */
-export function qrLabelContent(item: QrLabelItem | unknown): string {
-  const serial = fieldText(item, 'serialNumber');
-  if (serial !== '' && serial !== 'N/A') return serial;
-  return fieldText(item, 'id') || 'N/A';
-}
 
 const STATUS_COLORS: Readonly<Record<string, { fill: Rgb; text: Rgb }>> = {
   Disponible: { fill: [209, 250, 229], text: [6, 95, 70] },
@@ -213,7 +207,7 @@ export async function generateQRStickerPDF(
     compress: true,
   });
   const items = Array.isArray(payload.items) ? payload.items : [];
-  const codes = await encodeQrCodes(items.map(qrLabelContent));
+  const codes = await encodeQrCodes(items.map(labelContent));
 
   const cellW = preset.width / preset.columns;
   const cellH = preset.height / preset.rows;

@@ -4,13 +4,14 @@ import { safeGetItem } from '../common/safeStorage';
 import {
   companyLogoRefusal,
   companyNameRefusal,
+  isDamagedAppConfig,
   parseStoredAppConfig,
   removeOrphanKeys,
   saveAppConfig,
   type AppConfig,
 } from './appConfigRules';
 import { formatCurrency as formatInCurrency, getCurrencyInfo } from './currencies';
-import { plainRecord } from './storedRecord';
+import { keepDamagedValue, plainRecord } from './storedRecord';
 
 export type { AppConfig } from './appConfigRules';
 
@@ -30,20 +31,29 @@ export interface AppConfigContextValue {
 
 const AppConfigContext = createContext<AppConfigContextValue | null>(null);
 
-function readConfig(): AppConfig {
-  return parseStoredAppConfig(safeGetItem(LS_KEYS.appConfig));
+interface InitialConfig {
+  config: AppConfig;
+  /** false when an unreadable stored text could not be kept aside: it is not overwritten at start. */
+  writable: boolean;
+}
+
+function readConfig(): InitialConfig {
+  const raw = safeGetItem(LS_KEYS.appConfig);
+  const writable = !isDamagedAppConfig(raw) || keepDamagedValue(LS_KEYS.appConfig, raw!);
+  return { config: parseStoredAppConfig(raw), writable };
 }
 
 export function AppConfigProvider({ children }: { children: ReactNode }) {
-  const [config, setConfig] = useState<AppConfig>(readConfig);
+  const [initial] = useState(readConfig);
+  const [config, setConfig] = useState<AppConfig>(initial.config);
   // Setters report whether their value reached storage, so they write at once and
   // chain on the latest value rather than on the last render.
   const latest = useRef(config);
 
   useEffect(() => {
-    saveAppConfig(latest.current);
+    if (initial.writable) saveAppConfig(latest.current);
     removeOrphanKeys();
-  }, []);
+  }, [initial]);
 
   // A value that cannot be stored still stays in memory for this session.
   const commit = useCallback((next: AppConfig): boolean => {

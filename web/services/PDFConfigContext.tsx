@@ -1,5 +1,6 @@
 import { createContext, useCallback, useContext, useEffect, useMemo, useRef, useState, type ReactNode } from 'react';
 import { LS_KEYS } from '../data/storageKeys';
+import { keepDamagedValue } from './storedRecord';
 import {
   DEFAULT_PDF_CONFIG,
   mergePdfConfig,
@@ -42,7 +43,10 @@ function loadConfig(): InitialConfig {
     return { config: { ...DEFAULT_PDF_CONFIG }, readable: false };
   }
   const loaded = parseStoredPdfConfig(raw);
-  if (loaded.error) console.error('Error al cargar configuración de PDF:', loaded.error);
+  if (loaded.error) {
+    console.error('Error al cargar configuración de PDF:', loaded.error);
+    if (raw !== null && !keepDamagedValue(LS_KEYS.pdfConfig, raw)) return { config: loaded.config, readable: false };
+  }
   return { config: loaded.config, readable: true };
 }
 

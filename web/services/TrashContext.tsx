@@ -1,5 +1,6 @@
 import { createContext, useCallback, useContext, useEffect, useMemo, useRef, useState, type ReactNode } from 'react';
 import { LS_KEYS } from '../data/storageKeys';
+import { keepDamagedValue } from './storedRecord';
 import { parseStoredTrash, serializeTrash, withEntry, withoutEntry, type TrashEntry } from './trashStore';
 
 export type { TrashEntry, TrashEntryType } from './trashStore';
@@ -41,7 +42,11 @@ function loadBin(): InitialBin {
     return { items: [], readable: false };
   }
   const loaded = parseStoredTrash(raw);
-  if (loaded.error) console.error('Error al cargar papelera:', loaded.error);
+  if (loaded.error) {
+    console.error('Error al cargar papelera:', loaded.error);
+    // The bin starts empty, but the stored text is not overwritten before it is kept aside.
+    if (raw !== null && !keepDamagedValue(LS_KEYS.trash, raw)) return { items: [], readable: false };
+  }
   return { items: loaded.items, readable: true };
 }
 

@@ -62,6 +62,16 @@ export function companyLogoRefusal(logo: unknown): string | null {
  * lacks stay absent); anything else gives the defaults. Fields of the wrong form are dropped
  * so screens never print a number as a name or an arbitrary URL as the logo.
  */
+/** true when there is a stored text that is not a JSON object (the defaults replace it). */
+export function isDamagedAppConfig(raw: string | null): boolean {
+  if (raw === null) return false;
+  try {
+    return plainRecord(JSON.parse(raw)) === null;
+  } catch {
+    return true;
+  }
+}
+
 export function parseStoredAppConfig(raw: string | null): AppConfig {
   if (raw === null) return { ...DEFAULT_APP_CONFIG };
   let parsed: unknown;

@@ -6,6 +6,7 @@ import { ThemeProvider } from '../services/ThemeContext';
 import { TrashProvider } from '../services/TrashContext';
 import { PDFConfigProvider } from '../services/PDFConfigContext';
 import { SimpleToastProvider } from '../services/SimpleToast';
+import { StorageErrorNotice } from '../services/StorageErrorNotice';
 import { LS_KEYS } from '../data/storageKeys';
 import { safeGetItem, safeSetItem } from '../common/safeStorage';
 import { WelcomeScreen } from './WelcomeScreen';
@@ -54,6 +55,7 @@ export function AppProviders() {
           <TrashProvider>
             <PDFConfigProvider>
               <SimpleToastProvider>
+                <StorageErrorNotice />
                 <RootGate />
               </SimpleToastProvider>
             </PDFConfigProvider>

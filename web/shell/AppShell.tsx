@@ -13,7 +13,7 @@ import { asText } from '../common/text';
 import { Sidebar } from './Sidebar';
 import { LoadingFallback } from './LoadingFallback';
 import { renderView, type StoredQuote, type ViewContext } from './viewTable';
-import { computeRentalCount } from './rentalCount';
+import { rentalCountFromTally, tallyOrders } from './rentalCount';
 import { restoreInto } from './restoreRecord';
 import { useCollectionsBackup } from './useCollectionsBackup';
 import { useKeyboardShortcuts } from './useKeyboardShortcuts';
@@ -60,7 +60,8 @@ export function AppShell() {
     void migrateLocalStorageToIndexedDB();
   }, []);
 
-  const rentalCount = useMemo(() => computeRentalCount(orders, clients), [orders, clients]);
+  const orderTally = useMemo(() => tallyOrders(orders), [orders]);
+  const rentalCount = useMemo(() => rentalCountFromTally(orderTally, clients), [orderTally, clients]);
 
   // The sidebar's version: choosing the new-quote entry always opens an empty editor.
   const chooseTab = useCallback((tab: string) => {

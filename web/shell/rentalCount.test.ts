@@ -1,4 +1,4 @@
-import { computeRentalCount } from './rentalCount';
+import { computeRentalCount, rentalCountFromTally, tallyOrders } from './rentalCount';
 
 const clients = [
   { id: 'CL-1', name: 'Ana' },
@@ -32,5 +32,12 @@ describe('computeRentalCount', () => {
     );
     expect(counts.get('__proto__')).toBe(2);
     expect(counts.get('constructor')).toBe(1);
+  });
+
+  it('one tally of the orders serves every later client list', () => {
+    const tally = tallyOrders([{ clientName: 'Ana' }, { clientName: 'Ana' }, { clientId: 'CL-2' }]);
+    expect(Object.fromEntries(rentalCountFromTally(tally, clients))).toEqual({ 'CL-1': 2, 'CL-2': 1 });
+    // CL-1 deleted: its name's orders now count for the next client of that name.
+    expect(Object.fromEntries(rentalCountFromTally(tally, clients.slice(1)))).toEqual({ 'CL-3': 2, 'CL-2': 1 });
   });
 });

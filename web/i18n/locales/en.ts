@@ -29,6 +29,14 @@ export const en: TranslationTable = {
     jsonSuccess: 'JSON exported successfully',
     jsonError: 'Error exporting JSON',
     importError: 'Error importing the file',
+    chooseFile: 'Choose file',
+    noFileChosen: 'No file chosen',
+    reading: 'Reading and checking the file…',
+    notText: 'The file is not CSV text (it holds binary data or control characters). Nothing was imported.',
+    noColumns: 'The file does not have the inventory columns (ID, Brand, Model, Category…). Nothing was imported.',
+    tooLarge: 'The file is {size}; the limit is {limit}. Nothing was imported.',
+    noFreeIds:
+      'Only {free} equipment codes are free and the file has {rows} rows: at most {free} fit. Nothing was imported.',
   },
   nav: {
     inventory: 'Inventory',
@@ -1236,6 +1244,8 @@ export const en: TranslationTable = {
     hide: 'Hide',
     show: 'Show',
     search: 'Search',
+    storageUnsaved:
+      'Your changes could not be saved; they are kept in memory and will be retried. Do not close the app.',
   },
   shortcuts: {
     newOrder: 'New order',

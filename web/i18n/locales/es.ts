@@ -29,6 +29,14 @@ export const es = {
     jsonSuccess: 'JSON exportado correctamente',
     jsonError: 'Error al exportar JSON',
     importError: 'Error al importar el archivo',
+    chooseFile: 'Elegir archivo',
+    noFileChosen: 'Ningún archivo seleccionado',
+    reading: 'Leyendo y comprobando el archivo…',
+    notText: 'El archivo no es texto CSV (contiene datos binarios o caracteres de control). No se importó nada.',
+    noColumns: 'El archivo no tiene las columnas del inventario (ID, Marca, Modelo, Categoría…). No se importó nada.',
+    tooLarge: 'El archivo pesa {size}; el límite es {limit}. No se importó nada.',
+    noFreeIds:
+      'Solo quedan {free} códigos de equipo libres y el archivo tiene {rows} filas: caben {free} como máximo. No se importó nada.',
   },
   nav: {
     inventory: 'Inventario',
@@ -1237,6 +1245,7 @@ export const es = {
     hide: 'Ocultar',
     show: 'Mostrar',
     search: 'Buscar',
+    storageUnsaved: 'No se pudieron guardar los cambios; siguen en memoria y se reintentará. No cierre la aplicación.',
   },
   shortcuts: {
     newOrder: 'Nueva orden',

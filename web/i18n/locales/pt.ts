@@ -29,6 +29,14 @@ export const pt: TranslationTable = {
     jsonSuccess: 'JSON exportado com sucesso',
     jsonError: 'Erro ao exportar JSON',
     importError: 'Erro ao importar o arquivo',
+    chooseFile: 'Escolher arquivo',
+    noFileChosen: 'Nenhum arquivo selecionado',
+    reading: 'Lendo e verificando o arquivo…',
+    notText: 'O arquivo não é texto CSV (contém dados binários ou caracteres de controle). Nada foi importado.',
+    noColumns: 'O arquivo não tem as colunas do inventário (ID, Marca, Modelo, Categoria…). Nada foi importado.',
+    tooLarge: 'O arquivo tem {size}; o limite é {limit}. Nada foi importado.',
+    noFreeIds:
+      'Restam apenas {free} códigos de equipamento livres e o arquivo tem {rows} linhas: cabem no máximo {free}. Nada foi importado.',
   },
   nav: {
     inventory: 'Inventário',
@@ -1237,6 +1245,8 @@ export const pt: TranslationTable = {
     hide: 'Ocultar',
     show: 'Mostrar',
     search: 'Buscar',
+    storageUnsaved:
+      'Não foi possível guardar as alterações; continuam na memória e serão repetidas. Não feche a aplicação.',
   },
   shortcuts: {
     newOrder: 'Nova ordem',

@@ -456,6 +456,8 @@ describe('wording rules across languages', () => {
       'calculator.human.powerHousePlural',
       'calculator.human.powerMicrowavePlural',
       'calculator.human.weightPersonPlural',
+      'importExport.noFreeIds',
+      'importExport.tooLarge',
       'trash.bulkDeleteDesc',
     ]);
   });
