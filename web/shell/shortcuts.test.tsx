@@ -186,11 +186,11 @@ describe('Escape and the help dialog', () => {
     expect(screen.getByTestId('tab')).toHaveTextContent('settings');
   });
 
-  it('opens through the window function; Escape then closes only the help', () => {
+  it('opens through the window function; Escape then closes only the help', async () => {
     const { onClose } = renderScreen();
     expect(screen.queryByTestId('keyboard-shortcuts-help')).toBeNull();
     act(() => window.openKeyboardShortcuts?.());
-    const help = screen.getByTestId('keyboard-shortcuts-help');
+    const help = await screen.findByTestId('keyboard-shortcuts-help');
     expect(help).toHaveTextContent('Atajos de teclado');
     expect(help).toHaveTextContent(navigator.platform.includes('Mac') ? '⌘+0' : 'Ctrl+0');
     fireEvent.keyDown(window, { key: 'Escape' });
