@@ -14,6 +14,8 @@ export interface DialogOverlayProps {
   /** Extra classes of the overlay itself (e.g. z-index). */
   className?: string;
   testId?: string;
+  /** Called for a click on the overlay outside the panel. */
+  onBackdropClick?: () => void;
 }
 
 export function DialogOverlay({
@@ -24,6 +26,7 @@ export function DialogOverlay({
   panelClassName = 'max-w-2xl',
   className = 'z-50',
   testId,
+  onBackdropClick,
 }: DialogOverlayProps) {
   return (
     <div
@@ -31,6 +34,7 @@ export function DialogOverlay({
       role="dialog"
       aria-modal="true"
       data-testid={testId}
+      onClick={onBackdropClick ? (event) => event.target === event.currentTarget && onBackdropClick() : undefined}
     >
       <div
         className={`relative w-full ${panelClassName} max-h-[90vh] overflow-y-auto rounded-xl border border-slate-700 bg-slate-900 text-slate-100 shadow-2xl`}
