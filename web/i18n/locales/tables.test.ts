@@ -26,7 +26,7 @@ const committedKeys = keyList.split('\n').filter(Boolean);
 
 describe('key set', () => {
   it('holds the committed key list in every language, no more and no less', () => {
-    expect(committedKeys).toHaveLength(1165);
+    expect(committedKeys).toHaveLength(1167);
     expect(new Set(committedKeys).size).toBe(committedKeys.length);
     for (const language of LANGUAGES) {
       expect([...flat[language].keys()].sort()).toEqual([...committedKeys].sort());
