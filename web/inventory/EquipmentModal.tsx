@@ -37,7 +37,7 @@ import {
   type InventoryItem,
   type InventoryItemValues,
 } from './inventoryRecords';
-import type { CableSpecs } from './cableSpecs';
+import type { CableDetails } from './cableDetails';
 
 export const ERROR_BANNER_MS = 3000;
 
@@ -84,7 +84,7 @@ const linkClass =
   'text-xs font-medium text-indigo-300 hover:text-indigo-200 disabled:cursor-not-allowed disabled:opacity-40';
 
 // The cable figures of the energy category, kept in the item's notes.
-const SPEC_FIELDS = [
+const CABLE_DETAIL_FIELDS = [
   {
     key: 'length',
     id: 'eq-length',
@@ -98,7 +98,7 @@ const SPEC_FIELDS = [
     labelKey: 'equipmentModal.energy.connector',
     placeholder: 'Ej: PowerCON, Speakon, XLR, etc.',
   },
-] as const satisfies readonly { key: keyof CableSpecs; id: string; labelKey: string; placeholder: string }[];
+] as const satisfies readonly { key: keyof CableDetails; id: string; labelKey: string; placeholder: string }[];
 
 interface TextFieldProps {
   id: string;
@@ -310,14 +310,14 @@ function EquipmentForm({ initialItem, onSaveItem, onClose }: Omit<EquipmentModal
           <div className="mt-4 rounded-lg border border-emerald-700/60 bg-slate-900/60 p-4">
             <h4 className="mb-3 text-sm font-semibold text-emerald-300">{t('equipmentModal.energy.specs')}</h4>
             <div className="grid grid-cols-1 gap-3 md:grid-cols-3">
-              {SPEC_FIELDS.map((field) => (
+              {CABLE_DETAIL_FIELDS.map((field) => (
                 <TextField
                   key={field.key}
                   id={field.id}
                   label={t(field.labelKey)}
                   placeholder={field.placeholder}
-                  value={state.specs[field.key]}
-                  onChange={(value) => set('specs', { ...state.specs, [field.key]: value })}
+                  value={state.cableDetails[field.key]}
+                  onChange={(value) => set('cableDetails', { ...state.cableDetails, [field.key]: value })}
                 />
               ))}
             </div>
