@@ -144,7 +144,7 @@ function ItemActions({ item, t, onEdit, onDelete }: ItemViewProps) {
   );
 }
 
-const cell = 'overflow-hidden px-2 py-3 align-top xl:px-4';
+const cell = 'overflow-hidden px-2 py-3 align-top @4xl:px-3';
 
 const TableRow = memo(function TableRow(props: ItemViewProps) {
   const { item, t } = props;
@@ -197,7 +197,7 @@ const TableRow = memo(function TableRow(props: ItemViewProps) {
         </div>
       </td>
       <td className={cell}>
-        <div className="flex flex-col items-start gap-1.5 xl:flex-row xl:flex-wrap">
+        <div className="flex flex-col items-start gap-1.5 @4xl:flex-row @4xl:flex-wrap">
           <ItemActions {...props} />
         </div>
       </td>
@@ -267,22 +267,21 @@ interface ListProps {
   resetKey: unknown;
 }
 
-const head = 'truncate px-2 py-3 font-medium xl:px-4';
+const head = 'truncate px-2 py-3 font-medium @4xl:px-3';
 
 export function InventoryTable({ items, t, onEdit, onDelete, resetKey }: ListProps) {
   const { shown, more, sentinel } = useProgressiveCount(items.length, resetKey);
   const visible = items.slice(0, shown);
-  const keys = listKeys(visible);
   return (
-    <div className="overflow-x-auto rounded-xl border border-slate-700 bg-slate-900/50">
+    <div className="@container overflow-x-auto rounded-xl border border-slate-700 bg-slate-900/50">
       <table className="w-full table-fixed text-left">
         <colgroup>
-          <col style={{ width: '12%' }} />
-          <col style={{ width: '22%' }} />
+          <col style={{ width: '11%' }} />
+          <col style={{ width: '23%' }} />
           <col style={{ width: '15%' }} />
           <col style={{ width: '10%' }} />
-          <col style={{ width: '13%' }} />
-          <col style={{ width: '13%' }} />
+          <col style={{ width: '14%' }} />
+          <col style={{ width: '12%' }} />
           <col style={{ width: '15%' }} />
         </colgroup>
         <thead className="border-b border-slate-700 bg-slate-800/60 text-xs uppercase tracking-wide text-slate-400">
@@ -298,7 +297,9 @@ export function InventoryTable({ items, t, onEdit, onDelete, resetKey }: ListPro
         </thead>
         <tbody>
           {visible.map((item, index) => (
-            <TableRow key={keys[index]} item={item} t={t} onEdit={onEdit} onDelete={onDelete} />
+            // Rows keyed by position: a new search result fills the drawn rows in place
+            // instead of replacing them, which is most of a keystroke's cost in WebKit.
+            <TableRow key={index} item={item} t={t} onEdit={onEdit} onDelete={onDelete} />
           ))}
         </tbody>
       </table>

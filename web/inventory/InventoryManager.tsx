@@ -10,7 +10,8 @@ import {
   applyQuickFilter,
   countQuickFilters,
   countTabs,
-  filterInventory,
+  narrowingInventoryFilter,
+  warmSearchTexts,
   makeSavedFilter,
   type InventoryFilters,
   type QuickFilterId,
@@ -22,7 +23,6 @@ import { InventoryCategoryTabs } from './InventoryCategoryTabs';
 import { InventoryFilterBar, type InventoryViewMode } from './InventoryFilterBar';
 import { DeleteItemDialog, EmptyInventory, SaveFilterDialog } from './InventoryDialogs';
 import { buttonClass, UNSELECTED } from './inventoryScreenStyles';
-
 
 export interface InventoryManagerProps {
   inventory: InventoryItem[];
@@ -73,7 +73,10 @@ export function InventoryManager({ inventory, setInventory, orders = [] }: Inven
   }, []);
 
   // ---- derived lists
-  const listed = useMemo(() => filterInventory(inventory, tab, filters), [inventory, tab, filters]);
+  useEffect(() => warmSearchTexts(inventory), [inventory]);
+  // Typing on narrows the last result instead of going through every item again.
+  const [filterListed] = useState(narrowingInventoryFilter);
+  const listed = useMemo(() => filterListed(inventory, tab, filters), [filterListed, inventory, tab, filters]);
   const chipCounts = useMemo(() => countQuickFilters(inventory), [inventory]);
   const tabCounts = useMemo(() => countTabs(inventory), [inventory]);
 
