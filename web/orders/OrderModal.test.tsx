@@ -204,6 +204,23 @@ describe('equipment lines', () => {
   });
 });
 
+describe('a large inventory', () => {
+  it('draws only the rows in view, and finds any item by search', () => {
+    const many = Array.from({ length: 5000 }, (_, i) =>
+      item({ id: `CV-${10_000 + i}`, category: 'Audio', subCategory: 'Consolas', brand: 'Yamaha', model: `M${i}` }),
+    );
+    renderModal({ inventory: many });
+    expect(screen.getByText(/Disponibles: 5000/)).toBeInTheDocument();
+    const drawn = screen.getAllByTestId('order-equipment-item').length;
+    expect(drawn).toBeGreaterThan(0);
+    expect(drawn).toBeLessThan(40);
+    fireEvent.change(screen.getByRole('searchbox'), { target: { value: 'm4999' } });
+    expect(screen.getAllByTestId('order-equipment-item').map((b) => b.getAttribute('data-item-id'))).toEqual([
+      'CV-14999',
+    ]);
+  });
+});
+
 describe('clients', () => {
   it.each([
     ['with its own navigation', true],
