@@ -350,6 +350,20 @@ describe('timers', () => {
     unmount();
     expect(vi.getTimerCount()).toBe(0);
   });
+
+  it('runs the one-second clock only while the modal is open', () => {
+    vi.useFakeTimers();
+    vi.setSystemTime(new Date(2025, 0, 10, 10, 0, 0));
+    const { rerender } = renderModal({ isOpen: false });
+    expect(vi.getTimerCount()).toBe(0);
+    rerender({ isOpen: true });
+    expect(vi.getTimerCount()).toBe(1);
+    const shown = screen.getByTestId('order-clock').textContent;
+    act(() => void vi.advanceTimersByTime(2000));
+    expect(screen.getByTestId('order-clock').textContent).not.toBe(shown);
+    rerender({ isOpen: false });
+    expect(vi.getTimerCount()).toBe(0);
+  });
 });
 
 describe('dispatch sheet', () => {

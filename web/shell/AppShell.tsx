@@ -12,6 +12,7 @@ import { insertOrderIfNew, itemIdsToReserveOnRestore, moveStockForOrder } from '
 import { asText } from '../common/text';
 import { Sidebar } from './Sidebar';
 import { LoadingFallback } from './LoadingFallback';
+import { ViewErrorBoundary } from './ViewErrorBoundary';
 import { renderView, type StoredQuote, type ViewContext } from './viewTable';
 import { computeRentalCount } from './rentalCount';
 import { restoreInto } from './restoreRecord';
@@ -106,6 +107,7 @@ export function AppShell() {
     },
     [latestOrders, onConfirmDispatch, showToast],
   );
+  const backToDashboard = useCallback(() => setActiveTabState('dashboard'), []);
   const closeOrderModal = useCallback(() => setOrderModalOpen(false), []);
 
   // New order from the orders view (Mod+N).
@@ -197,7 +199,9 @@ export function AppShell() {
       <div className="flex min-h-0 flex-1">
         <Sidebar activeTab={activeTab} setActiveTab={chooseTab} />
         <main className="min-w-0 flex-1 overflow-y-auto bg-slate-950" data-testid="main-area">
-          <Suspense fallback={<LoadingFallback />}>{renderView(activeTab, context)}</Suspense>
+          <ViewErrorBoundary key={activeTab} t={t} onBackToDashboard={backToDashboard}>
+            <Suspense fallback={<LoadingFallback />}>{renderView(activeTab, context)}</Suspense>
+          </ViewErrorBoundary>
         </main>
       </div>
       <OrderModal
