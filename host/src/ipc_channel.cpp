@@ -44,17 +44,16 @@ std::string quoted(const Json* v) {
 
 }  // namespace
 
-IpcChannel::IpcChannel(std::string invoke_key, std::vector<std::string> local_origins,
-                       const IpcRouter& router, std::ostream& log, ChannelLimits limits)
+IpcChannel::IpcChannel(std::string invoke_key, std::vector<std::string> local_origins, const IpcRouter& router,
+                       std::ostream& log, ChannelLimits limits)
     : key_(std::move(invoke_key)),
       local_origins_(std::move(local_origins)),
       router_(router),
       log_(log),
       limits_(limits) {}
 
-void IpcChannel::receive(std::string_view text, std::optional<std::string_view> body_base64,
-                         std::string_view page_url, std::string_view window_label,
-                         DeliverFn deliver) const {
+void IpcChannel::receive(std::string_view text, std::optional<std::string_view> body_base64, std::string_view page_url,
+                         std::string_view window_label, DeliverFn deliver) const {
   if (text.size() > limits_.max_message_bytes) {
     log_ << "corvantis: IPC message dropped: " << text.size() << " bytes exceed the limit of "
          << limits_.max_message_bytes << " bytes\n";
@@ -69,8 +68,8 @@ void IpcChannel::receive(std::string_view text, std::optional<std::string_view> 
   // The key comes first: without it nothing is answered, not even an error.
   auto key = message.find("key");
   if (key == message.end() || !key->is_string() || key->get<std::string>() != key_) {
-    log_ << "corvantis: IPC message dropped: invalid invoke key (expected `" << key_
-         << "`, received `" << quoted(key == message.end() ? nullptr : &*key) << "`)\n";
+    log_ << "corvantis: IPC message dropped: invalid invoke key (expected `" << key_ << "`, received `"
+         << quoted(key == message.end() ? nullptr : &*key) << "`)\n";
     return;
   }
   auto ok_id = callback_id(message, "callback");
@@ -124,8 +123,10 @@ void IpcChannel::receive(std::string_view text, std::optional<std::string_view> 
   if (body_base64) {
     // Checked before decoding: four Base64 characters carry three bytes.
     std::size_t size = body_base64->size() / 4 * 3;
-    if (body_base64->ends_with("==")) size -= 2;
-    else if (body_base64->ends_with("=")) size -= 1;
+    if (body_base64->ends_with("=="))
+      size -= 2;
+    else if (body_base64->ends_with("="))
+      size -= 1;
     if (size > limits_.max_body_bytes) {
       reply.reject("invalid IPC message for command " + cmd + ": body of " + std::to_string(size) +
                    " bytes exceeds the limit of " + std::to_string(limits_.max_body_bytes) + " bytes");

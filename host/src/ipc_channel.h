@@ -23,8 +23,8 @@ struct ChannelLimits {
   // JSON text of one message, in UTF-8 bytes: three times the characters the bridge lets
   // through, so no message the bridge sends is ever over it.
   std::size_t max_message_bytes = 3 * (std::size_t{64} << 20);
-  std::size_t max_body_bytes = 256u << 20;    // raw body of one message (decoded)
-  std::size_t max_depth = 128;                // nesting of the JSON arguments
+  std::size_t max_body_bytes = 256u << 20;  // raw body of one message (decoded)
+  std::size_t max_depth = 128;              // nesting of the JSON arguments
 };
 
 // Sends `value` to the page callback `id` (a resolve or reject callback of one invoke).
@@ -32,14 +32,14 @@ using DeliverFn = std::function<void(std::uint32_t id, const Json& value)>;
 
 class IpcChannel {
  public:
-  IpcChannel(std::string invoke_key, std::vector<std::string> local_origins,
-             const IpcRouter& router, std::ostream& log, ChannelLimits limits = {});
+  IpcChannel(std::string invoke_key, std::vector<std::string> local_origins, const IpcRouter& router, std::ostream& log,
+             ChannelLimits limits = {});
 
   // One message of the bridge: its JSON text and, for a raw command, the body in Base64.
   // A message without the right key, or that names no callbacks, gets no answer (a line
   // goes to `log`); any other fault is answered through the error callback.
-  void receive(std::string_view text, std::optional<std::string_view> body_base64,
-               std::string_view page_url, std::string_view window_label, DeliverFn deliver) const;
+  void receive(std::string_view text, std::optional<std::string_view> body_base64, std::string_view page_url,
+               std::string_view window_label, DeliverFn deliver) const;
 
   const ChannelLimits& limits() const { return limits_; }
 

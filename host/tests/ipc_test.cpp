@@ -23,19 +23,28 @@ struct Answer {
 // Records what a service receives and answers it with its command name.
 class EchoService : public Service {
  public:
-  explicit EchoService(std::string name) : name_(std::move(name)) {}
-  std::string_view name() const override { return name_; }
-  void handle(const std::string& command, IpcRequest request, Reply reply) override {
-    last = std::move(request);
-    if (command == "throw") throw std::runtime_error("service fault");
-    if (command == "silent") return;  // drops the reply
-    reply.resolve(command);
-    reply.reject("second answer");
-  }
+  explicit EchoService(std::string_view name)
+      : Service(name, {
+                          {"write_file", echo("write_file")},
+                          {"exists", echo("exists")},
+                          {"read_file", echo("read_file")},
+                          {"throw",
+                           [this](IpcRequest r, Reply) {
+                             last = std::move(r);
+                             throw std::runtime_error("service fault");
+                           }},
+                          {"silent", [this](IpcRequest r, Reply) { last = std::move(r); }},  // drops the reply
+                      }) {}
   std::optional<IpcRequest> last;
 
  private:
-  std::string name_;
+  Handler echo(std::string_view command) {
+    return [this, command](IpcRequest request, Reply reply) {
+      last = std::move(request);
+      reply.resolve(std::string(command));
+      reply.reject("second answer");
+    };
+  }
 };
 
 class AllowAll : public PermissionGrant {
@@ -53,8 +62,8 @@ class Channel : public ::testing::Test {
 
   // Sends a message and returns the answers it produced.
   std::vector<Answer> send(const Json& message, std::optional<std::string> body = std::nullopt,
-                           const PermissionGrant* grant = nullptr, std::string page = "corvantis://localhost/index.html",
-                           ChannelLimits limits = {}) {
+                           const PermissionGrant* grant = nullptr,
+                           std::string page = "corvantis://localhost/index.html", ChannelLimits limits = {}) {
     DenyAllGrant deny;
     IpcRouter router(services, grant ? *grant : deny, dispatch_host_command);
     IpcChannel channel(kKey, {"corvantis://localhost"}, router, log, limits);
@@ -62,7 +71,9 @@ class Channel : public ::testing::Test {
     std::optional<std::string_view> view;
     if (body) view = *body;
     channel.receive(message.is_string() ? message.get<std::string>() : message.dump(), view, page, "main",
-                    [&](std::uint32_t id, const Json& v) { answers.push_back({id, v}); });
+                    [&](std::uint32_t id, const Json& v) {
+                      answers.push_back({id, v});
+                    });
     return answers;
   }
 
@@ -106,15 +117,24 @@ INSTANTIATE_TEST_SUITE_P(
         CommandCase{"GreetWithUnicodeName", "greet", {{"name", "Jos\xC3\xA9"}}, true, "Jos\xC3\xA9"},
         CommandCase{"GreetWithoutName", "greet", Json::object(), false,
                     "invalid args `name` for command `greet`: command greet missing required key name"},
-        CommandCase{"GreetWithNumber", "greet", {{"name", 42}}, false,
+        CommandCase{"GreetWithNumber",
+                    "greet",
+                    {{"name", 42}},
+                    false,
                     "invalid args `name` for command `greet`: invalid type: integer `42`, expected a string"},
-        CommandCase{"GreetWithNull", "greet", {{"name", nullptr}}, false,
+        CommandCase{"GreetWithNull",
+                    "greet",
+                    {{"name", nullptr}},
+                    false,
                     "invalid args `name` for command `greet`: invalid type: null, expected a string"},
         CommandCase{"OtherLetterCase", "Greet", {{"name", "Ana"}}, false, "Command Greet not found"},
         CommandCase{"UnknownName", "delete_everything", Json::object(), false, "Command delete_everything not found"},
         CommandCase{"ServiceWithoutGrant", "plugin:fs|write_file", Json::object(), false,
                     "Command plugin:fs|write_file not allowed by ACL"},
-        CommandCase{"ProcessExitWithoutGrant", "plugin:process|exit", {{"code", 0}}, false,
+        CommandCase{"ProcessExitWithoutGrant",
+                    "plugin:process|exit",
+                    {{"code", 0}},
+                    false,
                     "Command plugin:process|exit not allowed by ACL"}),
     [](const auto& info) { return std::string(info.param.name); });
 
@@ -164,14 +184,14 @@ const Json kBase{{"key", kKey}, {"cmd", "greet"}, {"callback", 11}, {"error", 22
 
 INSTANTIATE_TEST_SUITE_P(
     Messages, Malformed,
-    ::testing::Values(
-        MalformedCase{"MissingCmd", Json{{"key", kKey}, {"callback", 11}, {"error", 22}},
-                      "invalid IPC message: `cmd` must be a non-empty text"},
-        MalformedCase{"NumberCmd", with(kBase, "cmd", 5), "invalid IPC message: `cmd` must be a non-empty text"},
-        MalformedCase{"ArrayArgs", with(kBase, "args", Json::array({1})),
-                      "invalid IPC message for command greet: `args` must be an object"},
-        MalformedCase{"TextHeader", with(kBase, "headers", Json{{"path", 1}}),
-                      "invalid IPC message for command greet: header `path` must be a text"}),
+    ::testing::Values(MalformedCase{"MissingCmd", Json{{"key", kKey}, {"callback", 11}, {"error", 22}},
+                                    "invalid IPC message: `cmd` must be a non-empty text"},
+                      MalformedCase{"NumberCmd", with(kBase, "cmd", 5),
+                                    "invalid IPC message: `cmd` must be a non-empty text"},
+                      MalformedCase{"ArrayArgs", with(kBase, "args", Json::array({1})),
+                                    "invalid IPC message for command greet: `args` must be an object"},
+                      MalformedCase{"TextHeader", with(kBase, "headers", Json{{"path", 1}}),
+                                    "invalid IPC message for command greet: header `path` must be a text"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(Channel, DeeplyNestedArgsAreRejected) {
@@ -186,8 +206,8 @@ TEST_F(Channel, OversizedBodyIsRejectedBeforeAnyServiceSeesIt) {
   AllowAll grant;
   ChannelLimits limits;
   limits.max_body_bytes = 8;
-  auto answers = send(invoke("plugin:fs|write_file"), "QUFBQUFBQUFB" /* 9 bytes */, &grant,
-                      "corvantis://localhost/", limits);
+  auto answers =
+      send(invoke("plugin:fs|write_file"), "QUFBQUFBQUFB" /* 9 bytes */, &grant, "corvantis://localhost/", limits);
   ASSERT_EQ(answers.size(), 1u);
   EXPECT_EQ(answers[0].value,
             "invalid IPC message for command plugin:fs|write_file: body of 9 bytes exceeds the limit of 8 bytes");
@@ -215,17 +235,17 @@ using Bytes = std::vector<std::uint8_t>;
 INSTANTIATE_TEST_SUITE_P(Texts, Base64,
                          ::testing::Values(Base64Case{"", Bytes{}}, Base64Case{"AA==", Bytes{0}},
                                            Base64Case{"AAE=", Bytes{0, 1}}, Base64Case{"AAEC", Bytes{0, 1, 2}},
-                                           Base64Case{"+/+/", Bytes{0xFB, 0xFF, 0xBF}},
-                                           Base64Case{"AAE", std::nullopt}, Base64Case{"AA=A", std::nullopt},
-                                           Base64Case{"AA==AAAA", std::nullopt}, Base64Case{"AB==", std::nullopt},
-                                           Base64Case{"A\nAA", std::nullopt}, Base64Case{"AA-_", std::nullopt}));
+                                           Base64Case{"+/+/", Bytes{0xFB, 0xFF, 0xBF}}, Base64Case{"AAE", std::nullopt},
+                                           Base64Case{"AA=A", std::nullopt}, Base64Case{"AA==AAAA", std::nullopt},
+                                           Base64Case{"AB==", std::nullopt}, Base64Case{"A\nAA", std::nullopt},
+                                           Base64Case{"AA-_", std::nullopt}));
 
 TEST_F(Channel, OversizedMessageIsDropped) {
   ChannelLimits limits;
   limits.max_message_bytes = 64;
-  EXPECT_TRUE(send(invoke("greet", {{"name", std::string(100, 'x')}}), std::nullopt, nullptr,
-                   "corvantis://localhost/", limits)
-                  .empty());
+  EXPECT_TRUE(
+      send(invoke("greet", {{"name", std::string(100, 'x')}}), std::nullopt, nullptr, "corvantis://localhost/", limits)
+          .empty());
   EXPECT_NE(log.str().find("exceed the limit of 64 bytes"), std::string::npos);
 }
 
@@ -281,7 +301,8 @@ TEST(ReplyAcrossThreads, IsDeliveredExactlyOnce) {
 
 TEST(Registry, KeepsOrderAndRefusesDuplicates) {
   ServiceRegistry registry;
-  for (const char* name : {"opener", "dialog", "fs", "shell", "process"}) registry.add(std::make_unique<EchoService>(name));
+  for (const char* name : {"opener", "dialog", "fs", "shell", "process"})
+    registry.add(std::make_unique<EchoService>(name));
   EXPECT_EQ(registry.names(), (std::vector<std::string>{"opener", "dialog", "fs", "shell", "process"}));
   EXPECT_THROW(registry.add(std::make_unique<EchoService>("fs")), std::invalid_argument);
   EXPECT_THROW(registry.add(nullptr), std::invalid_argument);

@@ -7,8 +7,8 @@
 #include <future>
 #include <sstream>
 
+#include "support/test_home.h"
 #include "worker_pool.h"
-#include "test_home.h"
 
 namespace corvantis {
 namespace {
@@ -40,8 +40,9 @@ class FsServiceTest : public testing::Test {
     auto promise = std::make_shared<std::promise<Answer>>();
     auto future = promise->get_future();
     request.command = "plugin:fs|" + command;
-    service_->handle(command, std::move(request),
-                     Reply(command, [promise](bool ok, Json value) { promise->set_value({ok, std::move(value)}); }));
+    service_->handle(command, std::move(request), Reply(command, [promise](bool ok, Json value) {
+                       promise->set_value({ok, std::move(value)});
+                     }));
     return future.get();
   }
 
@@ -182,8 +183,8 @@ TEST_F(FsServiceTest, ReadsListsAndCreatesWithinTheScope) {
   EXPECT_EQ(lines, (std::vector<Json>{"one", "two", "three", nullptr}));
   EXPECT_FALSE(call("read_text_file_lines_next", Json{{"rid", rid.value}}).ok);  // closed at the end
 
-  Answer handle = call("open", Json{{"path", (folder / "h.txt").string()},
-                                    {"options", {{"write", true}, {"create", true}}}});
+  Answer handle =
+      call("open", Json{{"path", (folder / "h.txt").string()}, {"options", {{"write", true}, {"create", true}}}});
   ASSERT_TRUE(handle.ok) << handle.value;
   IpcRequest chunk;
   chunk.has_body = true;

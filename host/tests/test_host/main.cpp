@@ -8,20 +8,17 @@
 // Page scripts get window.__testHost with report(value) and close(). stdout:
 //   @@shown                 the window is on screen
 //   @@message <json>        one report(value)
-// close(), SIGTERM and SIGINT close the window as its close button does; the exit code is
-// the host's own (0 after the window closed).
+// close(), SIGTERM, SIGINT and SIGHUP close the window as its close button does; the exit
+// code is the host's own (0 after the window closed).
 #include <fstream>
 #include <iostream>
 #include <sstream>
 #include <string>
 
-#include <glib-unix.h>
-#include <glib.h>
 #include <nlohmann/json.hpp>
 
-#include "../src/host.h"
-#include "../src/services/native_context.h"
-#include "../src/services/scripted_desktop.h"
+#include "host.h"
+#include "support/scripted_desktop.h"
 
 namespace {
 
@@ -37,17 +34,13 @@ constexpr const char* kTestApi = R"JS((function () {
 })();
 )JS";
 
-std::function<void()> g_close_window;
-
-gboolean on_signal(gpointer) {
-  if (g_close_window) g_close_window();
-  return G_SOURCE_CONTINUE;
-}
+corvantis::DesktopBackend* g_desktop = nullptr;
 
 }  // namespace
 
 int main(int argc, char** argv) {
   corvantis::HostOptions options;
+  std::unique_ptr<corvantis::DesktopBackend> desktop = corvantis::make_gtk_desktop();
   options.extra_scripts.push_back(kTestApi);
   for (int i = 1; i < argc; ++i) {
     std::string arg = argv[i];
@@ -70,10 +63,7 @@ int main(int argc, char** argv) {
         std::cerr << "corvantis-test-host: --desktop-answers needs a JSON list\n";
         return 2;
       }
-      options.customize_services = [answers](corvantis::ServiceRegistry& services, corvantis::HostRuntime& runtime) {
-        corvantis::install_desktop_backend(
-            services, std::make_unique<corvantis::ScriptedDesktop>(answers, runtime.post_to_main, std::cout));
-      };
+      desktop = std::make_unique<corvantis::ScriptedDesktop>(answers, nullptr, std::cout, std::move(desktop));
     } else {
       std::cerr << "usage: corvantis-test-host [--script FILE]... [--url URL] [--desktop-answers JSON]\n";
       return 2;
@@ -94,19 +84,15 @@ int main(int argc, char** argv) {
   options.on_test_message = [](const std::string& text) {
     auto message = nlohmann::json::parse(text, nullptr, false);
     if (message.is_object() && message.value("type", "") == "close") {
-      if (g_close_window) g_close_window();
+      if (g_desktop) g_desktop->close_window();
       return;
     }
     const auto value = message.is_object() && message.contains("value") ? message["value"] : message;
     std::cout << "@@message " << value.dump(-1, ' ', true, nlohmann::json::error_handler_t::replace) << std::endl;
   };
-  options.on_window_shown = [](std::function<void()> close) {
-    g_close_window = std::move(close);
-    std::cout << "@@shown" << std::endl;
-  };
-  g_unix_signal_add(SIGTERM, on_signal, nullptr);
-  g_unix_signal_add(SIGINT, on_signal, nullptr);
-  int code = corvantis::run_host(options);
-  g_close_window = nullptr;
+  options.on_window_shown = [] { std::cout << "@@shown" << std::endl; };
+  g_desktop = desktop.get();
+  const int code = corvantis::run_host(options, *desktop);
+  g_desktop = nullptr;
   return code;
 }
