@@ -22,11 +22,11 @@
  *   `window.__testHost.report(value)` sends more messages and `window.__testHost.close()`
  *   closes the window.
  * - `launchHost` gives finer control: read messages one by one (`nextMessage`), find the X
- *   window (`windowId`), close it the way its close button does (`close()`: SIGTERM to the
- *   test host, which closes the window; the page's storage is flushed normally) and get the
+ *   window (`windowId`), close it the way its close button does (`close()`: SIGTERM, on which
+ *   both binaries close the window; the page's storage is flushed normally) and get the
  *   exit code. `{ shipped: true }` runs build/corvantis itself (no scripts, no messages);
- *   close that one with `closeWindow()`, which needs a display started with
- *   { windowManager: true } (openbox, Alt+F4). Never SIGKILL a host whose storage a test
+ *   `close()` or `closeWindow()` (Alt+F4, needs a display started with
+ *   { windowManager: true }, openbox) end it. Never SIGKILL a host whose storage a test
  *   reads later; `kill()` is only for cleaning up after a failure.
  * - Start a second run with the same `home` to check what survives a restart.
  * - `screenshot(display, 'name')` saves build/test-results/name.png (ImageMagick import).
@@ -186,8 +186,11 @@ export interface HostProcess {
   stderr(): string;
   /** The X id of the host's visible window. */
   windowId(timeoutMs?: number): Promise<string>;
-  /** Closes the window as its close button does (test host) and returns the exit code. */
-  close(timeoutMs?: number): Promise<number | null>;
+  /**
+   * Sends SIGTERM (or `signal`), which closes the window as its close button does, and
+   * returns the exit code.
+   */
+  close(timeoutMs?: number, signal?: NodeJS.Signals): Promise<number | null>;
   /** Closes the window through the window manager (Alt+F4) and returns the exit code. */
   closeWindow(timeoutMs?: number): Promise<number | null>;
   exited: Promise<HostExit>;
@@ -312,8 +315,8 @@ export async function launchHost(options: LaunchOptions): Promise<HostProcess> {
         timeoutMs,
       );
     },
-    async close(timeoutMs = 15_000) {
-      if (!ended) child.kill('SIGTERM');
+    async close(timeoutMs = 15_000, signal: NodeJS.Signals = 'SIGTERM') {
+      if (!ended) child.kill(signal);
       return waitExit(timeoutMs);
     },
     async closeWindow(timeoutMs = 15_000) {

@@ -4,11 +4,13 @@
 // services see only this interface.
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <functional>
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "services/dialog_requests.h"
@@ -36,6 +38,8 @@ struct WindowSetup {
   // Answers the app's scheme.
   const AssetTable* assets = nullptr;
   std::string asset_origin;
+  // Bytes an answer left for the page under a key (PageBytes::kPath + key); any thread.
+  std::function<std::optional<std::vector<std::uint8_t>>(std::string_view key)> take_bytes;
   // Browser storage and cache of the page; must persist.
   std::filesystem::path profile;
   bool developer_extras = false;

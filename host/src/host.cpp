@@ -5,6 +5,8 @@
 #include <pthread.h>
 
 #include <algorithm>
+#include <chrono>
+#include <cstdlib>
 #include <iostream>
 #include <optional>
 #include <thread>
@@ -14,6 +16,7 @@
 #include "app_config.h"
 #include "bridge_script.h"
 #include "ipc_channel.h"
+#include "page_bytes.h"
 #include "services/native_services.h"
 #include "worker_pool.h"
 
@@ -23,6 +26,8 @@ namespace {
 constexpr std::size_t kStartupStackBytes = 8u << 20;
 constexpr const char* kTestHandlerName = "corvantisTest";
 constexpr const char* kRunFailure = "error while running the application";
+// Once the window is gone, file commands still running get this long to finish.
+constexpr std::chrono::milliseconds kWorkerGrace{2000};
 
 AppPaths current_app_paths() {
   return app_paths_from_base(g_get_user_config_dir(), g_get_user_data_dir(), g_get_user_cache_dir());
@@ -92,6 +97,7 @@ int run_host(const HostOptions& options, DesktopBackend& desktop) {
     std::cerr << "corvantis: " << kRunFailure << ": " << e.what() << '\n';
     return kExitFailure;
   }
+  PageBytes page_bytes;
   // Declared after the services so that it drains and joins before they go.
   WorkerPool workers(std::max(2u, std::min(8u, std::thread::hardware_concurrency())));
   runtime.workers = &workers;
@@ -149,19 +155,33 @@ int run_host(const HostOptions& options, DesktopBackend& desktop) {
 
     WindowEvents events;
     const std::string label = wc.label;
-    events.on_message = [&channel, &desktop, label](PageMessage message) {
+    setup.take_bytes = [&page_bytes](std::string_view key) { return page_bytes.take(key); };
+    events.on_message = [&channel, &desktop, &page_bytes, label](PageMessage message) {
       std::optional<std::string_view> body;
       if (message.body) body = *message.body;
-      channel.receive(message.text, body, message.page_url, label, [&desktop](std::uint32_t id, const Json& value) {
-        // Answers may come from any thread; the page is reached from the window's.
-        desktop.post_to_main([&desktop, script = deliver_script(id, value)] { desktop.run_in_page(script); });
-      });
+      channel.receive(
+          message.text, body, message.page_url, label, [&desktop, &page_bytes](std::uint32_t id, Json value) {
+            // Bytes wait to be fetched; anything else goes in the script itself.
+            std::string script = value.is_binary()
+                                     ? deliver_bytes_script(id, page_bytes.put(std::move(value.get_binary())))
+                                     : deliver_script(id, value);
+            // Answers may come from any thread; the page is reached from the window's.
+            desktop.post_to_main([&desktop, script = std::move(script)] { desktop.run_in_page(script); });
+          });
     };
     events.on_test_message = options.on_test_message;
     events.on_outside_link = [&services](const std::string& url) { open_outside(*services, url); };
     events.on_print = [&desktop] { desktop.print(); };
     events.on_shown = options.on_window_shown;
-    return desktop.run_window(setup, std::move(events));
+    const int code = desktop.run_window(setup, std::move(events));
+    // The window's close ends the process, even while a file command waits on a slow disk.
+    if (!workers.stop(kWorkerGrace)) {
+      std::cerr << "corvantis: ending with file commands still running\n";
+      std::cout.flush();
+      std::cerr.flush();
+      std::_Exit(code);
+    }
+    return code;
   } catch (const std::exception& e) {
     std::cerr << "corvantis: " << kRunFailure << ": " << e.what() << '\n';
     return kExitFailure;

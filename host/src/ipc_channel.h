@@ -28,7 +28,7 @@ struct ChannelLimits {
 };
 
 // Sends `value` to the page callback `id` (a resolve or reject callback of one invoke).
-using DeliverFn = std::function<void(std::uint32_t id, const Json& value)>;
+using DeliverFn = std::function<void(std::uint32_t id, Json value)>;
 
 class IpcChannel {
  public:
@@ -51,12 +51,19 @@ class IpcChannel {
   ChannelLimits limits_;
 };
 
+// JSON text with every \uXXXX escape of a lone surrogate (half of a pair) replaced by
+// \ufffd; everything else, whole pairs included, unchanged.
+std::string well_formed_json_escapes(std::string_view text);
+
 // "scheme://host[:port]" of a URL, lower-cased; empty when the URL has no authority.
 std::string origin_of(std::string_view url);
 
 // Script that hands `value` to the page callback `id`. ASCII only, so any text in the value
 // (U+2028, invalid UTF-8 from a file name) stays a valid script.
 std::string deliver_script(std::uint32_t id, const Json& value);
+// Script that has the page fetch the bytes kept under `key` (PageBytes) and hand them to the
+// callback `id` as a Uint8Array.
+std::string deliver_bytes_script(std::uint32_t id, std::string_view key);
 
 // Strict Base64 (standard alphabet, padded); nothing for any other text.
 std::optional<std::vector<std::uint8_t>> base64_decode(std::string_view text);

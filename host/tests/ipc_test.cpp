@@ -6,8 +6,11 @@
 
 #include <gtest/gtest.h>
 
+#include <future>
+
 #include "ipc.h"
 #include "ipc_channel.h"
+#include "page_bytes.h"
 #include "worker_pool.h"
 
 namespace corvantis {
@@ -216,10 +219,32 @@ TEST_F(Channel, OversizedBodyIsRejectedBeforeAnyServiceSeesIt) {
 
 TEST_F(Channel, BodyThatIsNotBase64IsRejected) {
   AllowAll grant;
-  auto answers = send(invoke("plugin:fs|write_file"), "AAE*", &grant);
-  ASSERT_EQ(answers.size(), 1u);
-  EXPECT_EQ(answers[0].value, "invalid IPC message for command plugin:fs|write_file: the body is not valid Base64");
+  // Padding alone must not pass for a body of 2^64 - 1 bytes.
+  for (const char* body : {"AAE*", "=", "==", "A=", "==="}) {
+    auto answers = send(invoke("plugin:fs|write_file"), body, &grant);
+    ASSERT_EQ(answers.size(), 1u) << body;
+    EXPECT_EQ(answers[0].value, "invalid IPC message for command plugin:fs|write_file: the body is not valid Base64")
+        << body;
+  }
   EXPECT_FALSE(echo->last.has_value());
+}
+
+TEST_F(Channel, HalfASurrogatePairIsReadAsTheReplacementCharacter) {
+  // As JSON.stringify writes a string holding a lone surrogate.
+  const std::string text =
+      std::string(R"({"key":")") + kKey +
+      R"(","cmd":"greet","callback":1,"error":2,"args":{"name":"a\ud800b\udc00c\ud83d\ude00\\ud800"}})";
+  DenyAllGrant deny;
+  IpcRouter router(services, deny, dispatch_host_command);
+  IpcChannel channel(kKey, {"corvantis://localhost"}, router, log);
+  std::vector<Answer> answers;
+  channel.receive(text, std::nullopt, "corvantis://localhost/index.html", "main", [&](std::uint32_t id, const Json& v) {
+    answers.push_back({id, v});
+  });
+  ASSERT_EQ(answers.size(), 1u) << log.str();
+  EXPECT_EQ(answers[0].id, 1u);
+  // Lone halves become U+FFFD; a whole pair and an escaped backslash stay as they were.
+  EXPECT_EQ(answers[0].value, "Hello, a\uFFFDb\uFFFDc\U0001F600\\ud800! Greetings from the Corvantis host.");
 }
 
 struct Base64Case {
@@ -329,6 +354,19 @@ TEST(DeliverScript, StaysAsciiForAnyText) {
   EXPECT_EQ(script, "window.__corvantisIpcDeliver&&window.__corvantisIpcDeliver(7,\"a\\u2028b\\u00e9\")");
   std::string invalid = deliver_script(8, Json(std::string("x\xFFy")));
   EXPECT_NE(invalid.find("x\\ufffdy"), std::string::npos) << invalid;
+  EXPECT_EQ(deliver_bytes_script(9, "00ff"),
+            "window.__corvantisIpcDeliver&&window.__corvantisIpcDeliver(9,null,\"00ff\")");
+}
+
+TEST(PageBytes, HandsTheBytesOverOnceUnderAFreshKey) {
+  PageBytes store;
+  const std::string a = store.put({1, 2, 3});
+  const std::string b = store.put({});
+  EXPECT_NE(a, b);
+  EXPECT_EQ(store.take(a), (std::vector<std::uint8_t>{1, 2, 3}));
+  EXPECT_EQ(store.take(a), std::nullopt);
+  EXPECT_EQ(store.take(b), std::vector<std::uint8_t>{});
+  EXPECT_EQ(store.take("guessed"), std::nullopt);
 }
 
 TEST(InvokeKey, IsFreshHexEachTime) {
@@ -346,6 +384,25 @@ TEST(Pool, RunsEveryPostedTaskBeforeItIsGoneAndSurvivesAThrowingTask) {
     for (int i = 0; i < 200; ++i) pool.post([&] { done++; });
   }
   EXPECT_EQ(done.load(), 200);
+}
+
+TEST(Pool, StopWaitsForPostedTasksButNotForOneThatNeverEnds) {
+  std::atomic<int> done{0};
+  WorkerPool drained(2);
+  for (int i = 0; i < 50; ++i) drained.post([&] { done++; });
+  EXPECT_TRUE(drained.stop(std::chrono::seconds(10)));
+  EXPECT_EQ(done.load(), 50);
+  EXPECT_FALSE(drained.post([] {}));
+
+  // A task stuck for ever (a read on a dead disk): stop gives up after its grace. The pool
+  // and the gate stay alive for the left-behind thread, as in a process about to end.
+  static WorkerPool* stuck = new WorkerPool(1);
+  static std::promise<void>* gate = new std::promise<void>();
+  stuck->post([future = gate->get_future().share()] { future.wait(); });
+  const auto started = std::chrono::steady_clock::now();
+  EXPECT_FALSE(stuck->stop(std::chrono::milliseconds(200)));
+  EXPECT_LT(std::chrono::steady_clock::now() - started, std::chrono::seconds(5));
+  gate->set_value();
 }
 
 }  // namespace

@@ -12,6 +12,7 @@
 #include "bridge_script.h"
 #include "gtk_signals.h"
 #include "ipc_channel.h"
+#include "page_bytes.h"
 #include "services/download_files.h"
 
 namespace corvantis {
@@ -231,6 +232,11 @@ void GtkHostWindow::close() {
 
 void GtkHostWindow::on_scheme_request(WebKitURISchemeRequest* request) {
   const char* uri = webkit_uri_scheme_request_get_uri(request);
+  std::string bytes_prefix = setup_.asset_origin;
+  bytes_prefix.append(PageBytes::kPath);
+  if (uri && setup_.take_bytes && std::string_view(uri).starts_with(bytes_prefix)) {
+    return answer_bytes(request, std::string_view(uri).substr(bytes_prefix.size()));
+  }
   AssetResponse response = serve_asset(*setup_.assets, uri ? uri : "", setup_.asset_origin);
   const gsize size = response.body.size();
   GBytes* bytes = g_bytes_new(response.body.data(), size);
@@ -243,6 +249,33 @@ void GtkHostWindow::on_scheme_request(WebKitURISchemeRequest* request) {
   SoupMessageHeaders* headers = soup_message_headers_new(SOUP_MESSAGE_HEADERS_RESPONSE);
   soup_message_headers_append(headers, "Content-Type", response.content_type.c_str());
   soup_message_headers_append(headers, "Access-Control-Allow-Origin", response.allow_origin.c_str());
+  webkit_uri_scheme_response_set_http_headers(reply, headers);
+  webkit_uri_scheme_request_finish_with_response(request, reply);
+  g_object_unref(reply);
+}
+
+// Streams the bytes an answer left for the page, without copying them; each key serves once.
+void GtkHostWindow::answer_bytes(WebKitURISchemeRequest* request, std::string_view key) {
+  auto bytes = setup_.take_bytes(key);
+  if (!bytes) {
+    GError* error = g_error_new_literal(G_IO_ERROR, G_IO_ERROR_NOT_FOUND, "no such bytes");
+    webkit_uri_scheme_request_finish_error(request, error);
+    g_error_free(error);
+    return;
+  }
+  auto* held = new std::vector<std::uint8_t>(std::move(*bytes));
+  GBytes* data = g_bytes_new_with_free_func(
+      held->data(), held->size(), +[](gpointer p) { delete static_cast<std::vector<std::uint8_t>*>(p); }, held);
+  const gint64 size = static_cast<gint64>(g_bytes_get_size(data));
+  GInputStream* stream = g_memory_input_stream_new_from_bytes(data);
+  g_bytes_unref(data);
+  WebKitURISchemeResponse* reply = webkit_uri_scheme_response_new(stream, size);
+  g_object_unref(stream);
+  webkit_uri_scheme_response_set_status(reply, 200, nullptr);
+  webkit_uri_scheme_response_set_content_type(reply, "application/octet-stream");
+  SoupMessageHeaders* headers = soup_message_headers_new(SOUP_MESSAGE_HEADERS_RESPONSE);
+  soup_message_headers_append(headers, "Content-Type", "application/octet-stream");
+  soup_message_headers_append(headers, "Access-Control-Allow-Origin", setup_.asset_origin.c_str());
   webkit_uri_scheme_response_set_http_headers(reply, headers);
   webkit_uri_scheme_request_finish_with_response(request, reply);
   g_object_unref(reply);

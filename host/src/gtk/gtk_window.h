@@ -35,6 +35,7 @@ class GtkHostWindow : public std::enable_shared_from_this<GtkHostWindow> {
   void build();
   void connect_view_signals();
   void on_scheme_request(WebKitURISchemeRequest* request);
+  void answer_bytes(WebKitURISchemeRequest* request, std::string_view key);
   void on_ipc_message(WebKitJavascriptResult* result);
   gboolean on_decide_policy(WebKitPolicyDecision* decision, WebKitPolicyDecisionType type);
   gboolean on_delete_event();

@@ -61,28 +61,48 @@ const Json& options_arg(const Json& args) {
   return it == args.end() ? kNull : *it;
 }
 
-// Reads a whole regular file, refusing one larger than `limit`.
-std::optional<std::string> read_whole(const fs::path& path, std::uint64_t limit, std::string* error) {
-  const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+// Opens `path` for a file command without ever waiting on it: a FIFO or device would block
+// a worker for ever. Only a regular file is kept; the type is checked on what was opened, so
+// nothing can be swapped in between. -1 with `error` set otherwise.
+int open_regular(const fs::path& path, int flags, unsigned mode, std::string* error) {
+  const int fd = ::open(path.c_str(), flags | O_CLOEXEC | O_NONBLOCK, mode);
   if (fd < 0) {
     *error = errno_text("failed to open", path, errno);
-    return std::nullopt;
+    return -1;
   }
   struct stat st {};
   if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
-    *error = "failed to read " + path.string() + ": not a regular file";
+    *error = "failed to open " + path.string() + ": not a regular file";
     ::close(fd);
-    return std::nullopt;
+    return -1;
   }
-  if (static_cast<std::uint64_t>(st.st_size) > limit) {
+  // Reads and writes of a regular file may block as usual from here.
+  ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
+  return fd;
+}
+
+// Reads a whole regular file into `Bytes` (a string or a byte vector), refusing one larger
+// than `limit`. The buffer is sized once from the file's size.
+template <typename Bytes>
+std::optional<Bytes> read_whole(const fs::path& path, std::uint64_t limit, std::string* error) {
+  const int fd = open_regular(path, O_RDONLY, 0, error);
+  if (fd < 0) return std::nullopt;
+  auto too_large = [&] {
     *error = "failed to read " + path.string() + ": the file is larger than " + std::to_string(limit) + " bytes";
     ::close(fd);
     return std::nullopt;
-  }
-  std::string data;
-  char buffer[65536];
+  };
+  struct stat st {};
+  if (::fstat(fd, &st) != 0 || static_cast<std::uint64_t>(st.st_size) > limit) return too_large();
+  // One byte more than the size shows a file that grew meanwhile.
+  Bytes data(static_cast<std::size_t>(st.st_size) + 1, 0);
+  std::size_t got = 0;
   for (;;) {
-    const ssize_t n = ::read(fd, buffer, sizeof buffer);
+    if (got == data.size()) {
+      if (data.size() > limit) return too_large();
+      data.resize(std::min<std::uint64_t>(limit + 1, data.size() * 2));
+    }
+    const ssize_t n = ::read(fd, data.data() + got, data.size() - got);
     if (n < 0) {
       if (errno == EINTR) continue;
       *error = errno_text("failed to read", path, errno);
@@ -90,14 +110,11 @@ std::optional<std::string> read_whole(const fs::path& path, std::uint64_t limit,
       return std::nullopt;
     }
     if (n == 0) break;
-    if (data.size() + static_cast<std::size_t>(n) > limit) {
-      *error = "failed to read " + path.string() + ": the file is larger than " + std::to_string(limit) + " bytes";
-      ::close(fd);
-      return std::nullopt;
-    }
-    data.append(buffer, static_cast<std::size_t>(n));
+    got += static_cast<std::size_t>(n);
   }
   ::close(fd);
+  if (got > limit) return too_large();
+  data.resize(got);
   return data;
 }
 
@@ -202,18 +219,17 @@ void FsService::read_file(const IpcRequest& request, const Reply& reply) {
   auto path = path_of(request, "read_file", reply);
   if (!path) return;
   std::string failure;
-  auto data = read_whole(*path, kMaxReadBytes, &failure);
+  auto data = read_whole<std::vector<std::uint8_t>>(*path, kMaxReadBytes, &failure);
   if (!data) return reply.reject(failure);
-  Json bytes = Json::array();
-  for (unsigned char c : *data) bytes.push_back(c);
-  reply.resolve(std::move(bytes));
+  // The bytes travel as they are (Base64 in the page's answer), never as a list of numbers.
+  reply.resolve(Json::binary(std::move(*data)));
 }
 
 void FsService::read_text_file(const IpcRequest& request, const Reply& reply) {
   auto path = path_of(request, "read_text_file", reply);
   if (!path) return;
   std::string failure;
-  auto data = read_whole(*path, kMaxReadBytes, &failure);
+  auto data = read_whole<std::string>(*path, kMaxReadBytes, &failure);
   if (!data) return reply.reject(failure);
   reply.resolve(std::move(*data));
 }
@@ -221,9 +237,15 @@ void FsService::read_text_file(const IpcRequest& request, const Reply& reply) {
 void FsService::read_lines(const IpcRequest& request, const Reply& reply) {
   auto path = path_of(request, "read_text_file_lines", reply);
   if (!path) return;
-  std::FILE* file = std::fopen(path->c_str(), "re");
-  if (!file) return reply.reject(errno_text("failed to open", *path, errno));
   std::string failure;
+  const int fd = open_regular(*path, O_RDONLY, 0, &failure);
+  if (fd < 0) return reply.reject(failure);
+  std::FILE* file = ::fdopen(fd, "r");
+  if (!file) {
+    const int err = errno;
+    ::close(fd);
+    return reply.reject(errno_text("failed to open", *path, err));
+  }
   auto rid = files_->add({-1, file}, &failure);
   if (!rid) return reply.reject(failure);
   reply.resolve(*rid);
@@ -258,12 +280,13 @@ void FsService::write_file(const IpcRequest& request, const Reply& reply) {
   const fs::path& path = check.resolved;
 
   // The resolved path has no links left; O_NOFOLLOW keeps one from being swapped in.
-  int flags = O_WRONLY | O_CLOEXEC | O_NOFOLLOW;
+  int flags = O_WRONLY | O_NOFOLLOW;
   if (options->create) flags |= O_CREAT;
   if (options->create_new) flags |= O_CREAT | O_EXCL;
   flags |= options->append ? O_APPEND : O_TRUNC;
-  const int fd = ::open(path.c_str(), flags, options->mode);
-  if (fd < 0) return reply.reject(errno_text("failed to open", path, errno));
+  std::string failure;
+  const int fd = open_regular(path, flags, options->mode, &failure);
+  if (fd < 0) return reply.reject(failure);
   int err = 0;
   const bool written = write_all(fd, request.body.data(), request.body.size(), &err);
   if (::close(fd) != 0 && written) err = errno;
@@ -278,16 +301,16 @@ void FsService::open_handle(const IpcRequest& request, const Reply& reply) {
   if (!options) return reply.reject(error.text);
   auto path = scoped_path(*scope_, request.args, "open", reply);
   if (!path) return;
-  int flags = O_CLOEXEC | O_NOFOLLOW;
+  int flags = O_NOFOLLOW;
   const bool writes = options->write || options->append;
   flags |= options->read && writes ? O_RDWR : writes ? O_WRONLY : O_RDONLY;
   if (options->append) flags |= O_APPEND;
   if (options->truncate) flags |= O_TRUNC;
   if (options->create) flags |= O_CREAT;
   if (options->create_new) flags |= O_CREAT | O_EXCL;
-  const int fd = ::open(path->c_str(), flags, options->mode);
-  if (fd < 0) return reply.reject(errno_text("failed to open", *path, errno));
   std::string failure;
+  const int fd = open_regular(*path, flags, options->mode, &failure);
+  if (fd < 0) return reply.reject(failure);
   auto rid = files_->add({fd, nullptr}, &failure);
   if (!rid) return reply.reject(failure);
   reply.resolve(*rid);
