@@ -183,6 +183,8 @@ export interface HostProcess {
   nextMessage(timeoutMs?: number): Promise<unknown>;
   /** Resolves once the window is on screen (test host only). */
   shown: Promise<void>;
+  /** GTK's theme variant when the window came on screen (test host only). */
+  theme(): string | undefined;
   stderr(): string;
   /** The X id of the host's visible window. */
   windowId(timeoutMs?: number): Promise<string>;
@@ -220,7 +222,15 @@ export interface LaunchOptions {
 
 function hostEnv(display: XDisplay, home: string): NodeJS.ProcessEnv {
   const env: NodeJS.ProcessEnv = { ...process.env };
-  for (const k of ['XDG_CONFIG_HOME', 'XDG_DATA_HOME', 'XDG_CACHE_HOME', 'XDG_STATE_HOME', 'WAYLAND_DISPLAY'])
+  // The host runs as it ships: nothing of WebKit's own environment either.
+  for (const k of [
+    'XDG_CONFIG_HOME',
+    'XDG_DATA_HOME',
+    'XDG_CACHE_HOME',
+    'XDG_STATE_HOME',
+    'WAYLAND_DISPLAY',
+    'WEBKIT_DISABLE_COMPOSITING_MODE',
+  ])
     delete env[k];
   return {
     ...env,
@@ -228,8 +238,6 @@ function hostEnv(display: XDisplay, home: string): NodeJS.ProcessEnv {
     DISPLAY: display.name,
     GDK_BACKEND: 'x11',
     NO_AT_BRIDGE: '1',
-    // Read by WebKit: software rendering under Xvfb otherwise leaves the view blank.
-    WEBKIT_DISABLE_COMPOSITING_MODE: '1',
   };
 }
 
@@ -255,6 +263,7 @@ export async function launchHost(options: LaunchOptions): Promise<HostProcess> {
   let taken = 0;
   const waiters: Array<() => void> = [];
   let stderr = '';
+  let theme: string | undefined;
   let outBuffer = '';
   let markShown: () => void = () => {};
   const shown = new Promise<void>((r) => (markShown = r));
@@ -266,6 +275,7 @@ export async function launchHost(options: LaunchOptions): Promise<HostProcess> {
       const line = outBuffer.slice(0, nl);
       outBuffer = outBuffer.slice(nl + 1);
       if (line === '@@shown') markShown();
+      else if (line.startsWith('@@theme ')) theme = line.slice('@@theme '.length);
       else if (line.startsWith('@@desktop ')) desktop.push(JSON.parse(line.slice('@@desktop '.length)));
       else if (line.startsWith('@@message ')) {
         messages.push(JSON.parse(line.slice('@@message '.length)));
@@ -289,6 +299,7 @@ export async function launchHost(options: LaunchOptions): Promise<HostProcess> {
     messages,
     desktop,
     shown,
+    theme: () => theme,
     stderr: () => stderr,
     async nextMessage(timeoutMs = 20_000) {
       const until = Date.now() + timeoutMs;

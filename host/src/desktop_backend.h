@@ -19,6 +19,9 @@ namespace corvantis {
 
 struct AssetTable;
 
+// How the view draws: on the GPU (compositing, GL) or in software.
+enum class Rendering { Accelerated, Software };
+
 // What the window is made from.
 struct WindowSetup {
   std::string title;
@@ -30,6 +33,7 @@ struct WindowSetup {
   bool resizable = true;
   // The page's own background, drawn from the first frame so nothing light flashes.
   std::string background = "#000000";
+  Rendering rendering = Rendering::Software;
   std::string start_url;
   // The app's origins: only their pages get `scripts`, and the window never leaves them.
   std::vector<std::string> origins;
@@ -76,7 +80,8 @@ class DesktopBackend {
   virtual ~DesktopBackend() = default;
 
   // ----- the window; all on the window's thread unless said otherwise
-  // Connects to the display; false with `error` set when there is none.
+  // Connects to the display and asks for the dark variant of the desktop's theme (the app is
+  // always dark), before any window exists; false with `error` set when there is no display.
   virtual bool start(std::string* error) = 0;
   // Runs `task` on the window's thread, later. Callable from any thread.
   virtual void post_to_main(std::function<void()> task) = 0;

@@ -26,6 +26,10 @@ namespace {
 constexpr std::size_t kStartupStackBytes = 8u << 20;
 constexpr const char* kTestHandlerName = "corvantisTest";
 constexpr const char* kRunFailure = "error while running the application";
+// How the view draws, chosen by measuring both on the target machine (bench/host.bench.mjs):
+// software drawing needs about two thirds of the memory and scrolls a long table faster,
+// while the main screen comes as quickly.
+constexpr Rendering kRendering = Rendering::Software;
 // Once the window is gone, file commands still running get this long to finish.
 constexpr std::chrono::milliseconds kWorkerGrace{2000};
 
@@ -140,6 +144,7 @@ int run_host(const HostOptions& options, DesktopBackend& desktop) {
     setup.centered = wc.centered;
     setup.resizable = wc.resizable;
     setup.background = std::string(kPageBackground);
+    setup.rendering = options.rendering.value_or(kRendering);
     setup.start_url = options.start_url.empty() ? config.start_url() : options.start_url;
     setup.origins = config.local_origins();
     setup.scripts.push_back(bridge_script(key, channel.limits().max_body_bytes, kMaxMessageChars));

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -29,6 +30,8 @@ struct HostOptions {
   std::function<void()> on_window_shown;
   // Consulted for commands the host's dispatcher does not know.
   HostCommandHandler extra_host_commands;
+  // The other rendering mode, for measuring it beside the one that ships.
+  std::optional<Rendering> rendering;
 };
 
 // Runs the application on `desktop` and returns the process exit code (0 after the window

@@ -99,6 +99,8 @@ class GtkDesktop final : public DesktopBackend {
       *error = "cannot open the display";
       return false;
     }
+    // GTK's own popups (select lists, file choosers, message boxes) follow the app's dark look.
+    g_object_set(gtk_settings_get_default(), "gtk-application-prefer-dark-theme", TRUE, nullptr);
     return true;
   }
 

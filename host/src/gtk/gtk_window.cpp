@@ -150,12 +150,19 @@ void GtkHostWindow::build() {
   WebKitSettings* settings = webkit_settings_new();
   webkit_settings_set_javascript_can_access_clipboard(settings, TRUE);
   webkit_settings_set_enable_developer_extras(settings, setup_.developer_extras);
+  webkit_settings_set_hardware_acceleration_policy(settings, setup_.rendering == Rendering::Accelerated
+                                                                 ? WEBKIT_HARDWARE_ACCELERATION_POLICY_ALWAYS
+                                                                 : WEBKIT_HARDWARE_ACCELERATION_POLICY_NEVER);
 
   view_ = WEBKIT_WEB_VIEW(g_object_new(WEBKIT_TYPE_WEB_VIEW, "web-context", web_context_, "user-content-manager",
                                        content, "settings", settings, nullptr));
   g_object_unref(content);
   g_object_unref(settings);
   connect_view_signals();
+  // The page's own background from the first frame: no light flash before it paints.
+  GdkRGBA background;
+  if (!gdk_rgba_parse(&background, setup_.background.c_str())) gdk_rgba_parse(&background, "#000000");
+  webkit_web_view_set_background_color(view_, &background);
 
   window_ = gtk_window_new(GTK_WINDOW_TOPLEVEL);
   GtkWindow* win = GTK_WINDOW(window_);
@@ -173,6 +180,12 @@ void GtkHostWindow::build() {
       g_object_unref(icon);
     }
   }
+  GtkCssProvider* css = gtk_css_provider_new();
+  const std::string rule = "window { background-color: " + setup_.background + "; }";
+  gtk_css_provider_load_from_data(css, rule.c_str(), -1, nullptr);
+  gtk_style_context_add_provider(gtk_widget_get_style_context(window_), GTK_STYLE_PROVIDER(css),
+                                 GTK_STYLE_PROVIDER_PRIORITY_APPLICATION);
+  g_object_unref(css);
   gtk_container_add(GTK_CONTAINER(window_), GTK_WIDGET(view_));
   connect_owned<gboolean, GtkWidget*, GdkEvent*>(window_, "delete-event", [weak](GtkWidget*, GdkEvent*) -> gboolean {
     auto self = weak.lock();

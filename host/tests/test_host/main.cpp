@@ -1,11 +1,13 @@
 // Test build of the host: the real window and page, plus a channel for test scripts.
 //
 //   corvantis-test-host [--script FILE]... [--url URL] [--desktop-answers JSON]
+//                       [--rendering accelerated|software]
 //
 // The test-only command `test_echo` answers with what reached the host: args, headers and
 // the body bytes. Each --script file is placed in every page of the app at document start (after the
 // host's own scripts). --url names a page of the app's origin; the window refuses any other.
 // Page scripts get window.__testHost with report(value) and close(). stdout:
+//   @@theme dark|light      GTK's theme variant when the first window is on screen
 //   @@shown                 the window is on screen
 //   @@message <json>        one report(value)
 // close(), SIGTERM, SIGINT and SIGHUP close the window as its close button does; the exit
@@ -15,6 +17,7 @@
 #include <sstream>
 #include <string>
 
+#include <gtk/gtk.h>
 #include <nlohmann/json.hpp>
 
 #include "host.h"
@@ -53,6 +56,14 @@ int main(int argc, char** argv) {
       std::ostringstream text;
       text << in.rdbuf();
       options.extra_scripts.push_back(text.str());
+    } else if (arg == "--rendering" && i + 1 < argc) {
+      // Measures the rendering mode that does not ship (the benchmark compares both).
+      const std::string mode = argv[++i];
+      if (mode != "accelerated" && mode != "software") {
+        std::cerr << "corvantis-test-host: --rendering takes accelerated or software\n";
+        return 2;
+      }
+      options.rendering = mode == "accelerated" ? corvantis::Rendering::Accelerated : corvantis::Rendering::Software;
     } else if (arg == "--url" && i + 1 < argc) {
       options.start_url = argv[++i];
     } else if (arg == "--desktop-answers" && i + 1 < argc) {
@@ -65,7 +76,8 @@ int main(int argc, char** argv) {
       }
       desktop = std::make_unique<corvantis::ScriptedDesktop>(answers, nullptr, std::cout, std::move(desktop));
     } else {
-      std::cerr << "usage: corvantis-test-host [--script FILE]... [--url URL] [--desktop-answers JSON]\n";
+      std::cerr << "usage: corvantis-test-host [--script FILE]... [--url URL] [--desktop-answers JSON] "
+                   "[--rendering accelerated|software]\n";
       return 2;
     }
   }
@@ -90,7 +102,13 @@ int main(int argc, char** argv) {
     const auto value = message.is_object() && message.contains("value") ? message["value"] : message;
     std::cout << "@@message " << value.dump(-1, ' ', true, nlohmann::json::error_handler_t::replace) << std::endl;
   };
-  options.on_window_shown = [] { std::cout << "@@shown" << std::endl; };
+  options.on_window_shown = [] {
+    // What GTK was asked for by the time the first window is on screen.
+    gboolean dark = FALSE;
+    g_object_get(gtk_settings_get_default(), "gtk-application-prefer-dark-theme", &dark, nullptr);
+    std::cout << "@@theme " << (dark ? "dark" : "light") << std::endl;
+    std::cout << "@@shown" << std::endl;
+  };
   g_desktop = desktop.get();
   const int code = corvantis::run_host(options, *desktop);
   g_desktop = nullptr;
