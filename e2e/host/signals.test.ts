@@ -143,4 +143,30 @@ describe('the shipped binary ended by the system', () => {
       await home.remove();
     }
   });
+
+  // A modal GTK message box holds the grab, so the window ignores delete requests; the
+  // system ending the app must still close it (with the page's flush) and exit with 0.
+  it('closes the window on SIGTERM while a native message box is open', async () => {
+    const { display } = session;
+    const home = await tempHome();
+    const host = await launchHost({
+      display,
+      home: home.path,
+      scripts: [
+        inPage(async () => {
+          void (window as unknown as { alert: (m: string) => Promise<unknown> }).alert('Guardado');
+          await new Promise((r) => setTimeout(r, 500));
+          return true;
+        }),
+      ],
+    });
+    try {
+      expect(await host.nextMessage(30_000)).toEqual({ ok: true, value: true });
+      await delay(500);
+      expect(await host.close(10_000, 'SIGTERM')).toBe(0);
+    } finally {
+      host.kill();
+      await home.remove();
+    }
+  });
 });

@@ -88,11 +88,7 @@ void launch_default(GtkWindow* parent, const std::string& uri, DesktopBackend::L
 
 class GtkDesktop final : public DesktopBackend {
  public:
-  ~GtkDesktop() override {
-    window_.reset();
-    if (print_settings_) g_object_unref(print_settings_);
-    if (page_setup_) g_object_unref(page_setup_);
-  }
+  ~GtkDesktop() override { window_.reset(); }
 
   bool start(std::string* error) override {
     if (!gtk_init_check(nullptr, nullptr)) {
@@ -213,8 +209,8 @@ class GtkDesktop final : public DesktopBackend {
                                     GTK_PRINT_CAPABILITY_COLLATE | GTK_PRINT_CAPABILITY_REVERSE |
                                     GTK_PRINT_CAPABILITY_SCALE | GTK_PRINT_CAPABILITY_GENERATE_PDF |
                                     GTK_PRINT_CAPABILITY_NUMBER_UP | GTK_PRINT_CAPABILITY_NUMBER_UP_LAYOUT));
-    if (print_settings_) gtk_print_unix_dialog_set_settings(print, print_settings_);
-    if (page_setup_) gtk_print_unix_dialog_set_page_setup(print, page_setup_);
+    if (printing_->settings) gtk_print_unix_dialog_set_settings(print, printing_->settings);
+    if (printing_->page_setup) gtk_print_unix_dialog_set_page_setup(print, printing_->page_setup);
     // The page may go while the dialog is open: the closure keeps its own reference.
     struct ViewRef {
       WebKitWebView* view;
@@ -222,29 +218,30 @@ class GtkDesktop final : public DesktopBackend {
       ViewRef(const ViewRef& other) : view(WEBKIT_WEB_VIEW(g_object_ref(other.view))) {}
       ~ViewRef() { g_object_unref(view); }
     };
-    connect_owned<void, GtkDialog*, gint>(dialog, "response", [this, job = ViewRef(view)](GtkDialog* d, gint response) {
-      if (response == GTK_RESPONSE_OK) {
-        GtkPrintUnixDialog* pd = GTK_PRINT_UNIX_DIALOG(d);
-        GtkPrintSettings* settings = gtk_print_unix_dialog_get_settings(pd);  // new reference
-        if (GtkPrinter* printer = gtk_print_unix_dialog_get_selected_printer(pd)) {
-          gtk_print_settings_set_printer(settings, gtk_printer_get_name(printer));
-        }
-        GtkPageSetup* setup = gtk_print_unix_dialog_get_page_setup(pd);
-        remember(settings, setup);
-        WebKitPrintOperation* operation = webkit_print_operation_new(job.view);
-        webkit_print_operation_set_print_settings(operation, settings);
-        webkit_print_operation_set_page_setup(operation, setup);
-        connect_owned<void, WebKitPrintOperation*, GError*>(
-            operation, "failed", [](WebKitPrintOperation*, GError* error) {
-              std::cerr << "corvantis: printing failed: " << (error ? error->message : "unknown error") << '\n';
-            });
-        connect_owned<void, WebKitPrintOperation*>(operation, "finished",
-                                                   [](WebKitPrintOperation* op) { g_object_unref(op); });
-        webkit_print_operation_print(operation);
-        g_object_unref(settings);
-      }
-      gtk_widget_destroy(GTK_WIDGET(d));
-    });
+    connect_owned<void, GtkDialog*, gint>(
+        dialog, "response", [memory = printing_, job = ViewRef(view)](GtkDialog* d, gint response) {
+          if (response == GTK_RESPONSE_OK) {
+            GtkPrintUnixDialog* pd = GTK_PRINT_UNIX_DIALOG(d);
+            GtkPrintSettings* settings = gtk_print_unix_dialog_get_settings(pd);  // new reference
+            if (GtkPrinter* printer = gtk_print_unix_dialog_get_selected_printer(pd)) {
+              gtk_print_settings_set_printer(settings, gtk_printer_get_name(printer));
+            }
+            GtkPageSetup* setup = gtk_print_unix_dialog_get_page_setup(pd);
+            memory->remember(settings, setup);
+            WebKitPrintOperation* operation = webkit_print_operation_new(job.view);
+            webkit_print_operation_set_print_settings(operation, settings);
+            webkit_print_operation_set_page_setup(operation, setup);
+            connect_owned<void, WebKitPrintOperation*, GError*>(
+                operation, "failed", [](WebKitPrintOperation*, GError* error) {
+                  std::cerr << "corvantis: printing failed: " << (error ? error->message : "unknown error") << '\n';
+                });
+            connect_owned<void, WebKitPrintOperation*>(operation, "finished",
+                                                       [](WebKitPrintOperation* op) { g_object_unref(op); });
+            webkit_print_operation_print(operation);
+            g_object_unref(settings);
+          }
+          gtk_widget_destroy(GTK_WIDGET(d));
+        });
     gtk_widget_show(dialog);
   }
 
@@ -319,13 +316,6 @@ class GtkDesktop final : public DesktopBackend {
     g_free(folder_uri);
   }
 
-  void remember(GtkPrintSettings* settings, GtkPageSetup* setup) {
-    if (print_settings_) g_object_unref(print_settings_);
-    print_settings_ = GTK_PRINT_SETTINGS(g_object_ref(settings));
-    if (page_setup_) g_object_unref(page_setup_);
-    page_setup_ = setup ? GTK_PAGE_SETUP(g_object_ref(setup)) : nullptr;
-  }
-
   // Shows a native chooser without a nested loop; we hold its reference until it answers.
   static void show_chooser(GtkFileChooserNative* native, PathsDone done) {
     connect_owned<void, GtkNativeDialog*, gint>(
@@ -346,8 +336,23 @@ class GtkDesktop final : public DesktopBackend {
   }
 
   std::shared_ptr<GtkHostWindow> window_;
-  GtkPrintSettings* print_settings_ = nullptr;
-  GtkPageSetup* page_setup_ = nullptr;
+  // The last print's choices, offered by the next print dialog. Shared with the dialogs'
+  // closures, so none of them points back at the desktop.
+  struct PrintMemory {
+    GtkPrintSettings* settings = nullptr;
+    GtkPageSetup* page_setup = nullptr;
+    void remember(GtkPrintSettings* s, GtkPageSetup* p) {
+      if (settings) g_object_unref(settings);
+      settings = GTK_PRINT_SETTINGS(g_object_ref(s));
+      if (page_setup) g_object_unref(page_setup);
+      page_setup = p ? GTK_PAGE_SETUP(g_object_ref(p)) : nullptr;
+    }
+    ~PrintMemory() {
+      if (settings) g_object_unref(settings);
+      if (page_setup) g_object_unref(page_setup);
+    }
+  };
+  std::shared_ptr<PrintMemory> printing_ = std::make_shared<PrintMemory>();
 };
 
 }  // namespace

@@ -240,7 +240,9 @@ void GtkHostWindow::run_script(const std::string& script) {
 }
 
 void GtkHostWindow::close() {
-  if (window_) gtk_window_close(GTK_WINDOW(window_));
+  // The close button's own path, taken directly: GTK drops a delete request while a modal
+  // dialog holds the grab, and the system ending the app must not wait for the user.
+  if (window_ && !on_delete_event()) gtk_widget_destroy(window_);
 }
 
 void GtkHostWindow::on_scheme_request(WebKitURISchemeRequest* request) {
