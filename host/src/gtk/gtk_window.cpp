@@ -163,6 +163,9 @@ void GtkHostWindow::build() {
   GdkRGBA background;
   if (!gdk_rgba_parse(&background, setup_.background.c_str())) gdk_rgba_parse(&background, "#000000");
   webkit_web_view_set_background_color(view_, &background);
+  // The web process starts with the load: begun before the window is made, it starts while
+  // the window and its icon are being built.
+  webkit_web_view_load_uri(view_, setup_.start_url.c_str());
 
   window_ = gtk_window_new(GTK_WINDOW_TOPLEVEL);
   GtkWindow* win = GTK_WINDOW(window_);
@@ -195,7 +198,6 @@ void GtkHostWindow::build() {
     if (auto self = weak.lock()) self->on_destroyed();
   });
 
-  webkit_web_view_load_uri(view_, setup_.start_url.c_str());
   gtk_widget_show_all(window_);
   if (events_.on_shown) events_.on_shown();
 }
