@@ -98,7 +98,10 @@ describe('the shipped binary ended by the system', () => {
           await display.x('xdotool', 'mousemove', '--window', id, String(spot[0]), String(spot[1]), 'click', '1');
           await delay(300);
         };
-        const type = (text: string) => display.x('xdotool', 'type', '--delay', '15', text);
+        const type = async (text: string) => {
+          await display.x('xdotool', 'type', '--delay', '40', text);
+          await delay(200);
+        };
         // The page starts on its own and tells nothing: go to the form until it shows.
         let shown = false;
         for (const until = Date.now() + 40_000; !shown && Date.now() < until;) {
@@ -110,6 +113,7 @@ describe('the shipped binary ended by the system', () => {
           shown = (await pixel(id, spots.name)) === formLooks;
         }
         expect(shown).toBe(true);
+        await delay(500); // the form has settled
         await click(spots.name);
         await type('Ana Senal');
         await click(spots.email);
@@ -117,7 +121,12 @@ describe('the shipped binary ended by the system', () => {
         await click(spots.phone);
         await type('5555-1234');
         await display.x('xdotool', 'key', 'Return');
-        await delay(150);
+        // The form closes once the client is taken; the store is written 500 ms after the
+        // change, so the signal comes while that write is still pending.
+        const submitted = Date.now();
+        let closed = false;
+        while (!closed && Date.now() - submitted < 3000) closed = (await pixel(id, spots.name)) !== formLooks;
+        expect(closed).toBe(true);
         expect(await host.close(15_000, 'SIGTERM')).toBe(0);
       } finally {
         host.kill();
