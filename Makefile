@@ -26,8 +26,6 @@ lint-web: setup
 	npx eslint --max-warnings 0 .
 	npx prettier --check .
 
-lint-host:
-
 lint: lint-web lint-host
 
 test: lint host
@@ -35,6 +33,12 @@ test: lint host
 
 bench: host
 	bash bench/run.sh $(BUILD_DIR)
+
+# The host's sources against host/.clang-format.
+HOST_SOURCES = $(shell find host -name '*.cpp' -o -name '*.h')
+lint-host:
+	@command -v clang-format >/dev/null 2>&1 || bash scripts/setup.sh
+	clang-format --dry-run --Werror $(HOST_SOURCES)
 
 clean:
 	rm -rf $(BUILD_DIR) dist

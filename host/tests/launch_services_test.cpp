@@ -12,9 +12,9 @@
 #include <sstream>
 
 #include "app_paths.h"
-#include "scripted_desktop.h"
+#include "support/scripted_desktop.h"
+#include "support/test_home.h"
 #include "worker_pool.h"
-#include "test_home.h"
 
 namespace corvantis {
 namespace {
@@ -40,8 +40,9 @@ class RevealTest : public testing::Test {
       window_work_.push_back(std::move(fn));
       changed_.notify_all();
     };
-    auto desktop = std::make_unique<ScriptedDesktop>(Json::array(), runtime_.post_to_main, events_);
-    context_ = std::make_shared<NativeContext>(runtime_, std::make_shared<FsScope>(paths_), std::move(desktop));
+    desktop_ = std::make_unique<ScriptedDesktop>(Json::array(), runtime_.post_to_main, events_);
+    opener_ = std::make_unique<OpenerService>(*desktop_, runtime_, std::make_shared<FsScope>(paths_));
+    fs::create_directories(paths_.data);
   }
   void TearDown() override { fs::remove_all(home_); }
 
@@ -49,12 +50,12 @@ class RevealTest : public testing::Test {
     auto answer = std::make_shared<Answer>();
     IpcRequest request;
     request.args = Json{{"path", path}};
-    OpenerService(context_).handle("reveal_item_in_dir", std::move(request),
-                                   Reply("reveal_item_in_dir", [this, answer](bool ok, Json value) {
-                                     std::lock_guard lock(mutex_);
-                                     *answer = {true, ok, std::move(value)};
-                                     changed_.notify_all();
-                                   }));
+    opener_->handle("reveal_item_in_dir", std::move(request),
+                    Reply("reveal_item_in_dir", [this, answer](bool ok, Json value) {
+                      std::lock_guard lock(mutex_);
+                      *answer = {true, ok, std::move(value)};
+                      changed_.notify_all();
+                    }));
     return answer;
   }
 
@@ -87,28 +88,34 @@ class RevealTest : public testing::Test {
   std::condition_variable changed_;
   std::deque<std::function<void()>> window_work_;
   std::ostringstream events_;
-  std::shared_ptr<NativeContext> context_;
+  std::unique_ptr<ScriptedDesktop> desktop_;
+  std::unique_ptr<OpenerService> opener_;
   WorkerPool pool_{1};  // last, so it drains before the rest goes
 };
 
 TEST_F(RevealTest, LooksForTheItemOnAWorkerAndShowsItFromTheWindowsThread) {
-  const fs::path present = home_ / "Entrega ORD-1.pdf";
+  const fs::path present = paths_.data / "Entrega ORD-1.pdf";
   std::ofstream(present) << "%PDF";
+  const fs::path outside = home_ / "secret.pdf";  // exists, but outside what the file commands reach
+  std::ofstream(outside) << "%PDF";
   std::promise<void> gate;
   pool_.post([held = gate.get_future().share()] { held.wait(); });  // the worker is busy
 
   auto shown = reveal(present.string());
-  auto missing = reveal((home_ / "none.pdf").string());
+  auto missing = reveal((paths_.data / "none.pdf").string());
+  auto hidden = reveal(outside.string());
   auto relative = reveal("none.pdf");
   EXPECT_FALSE(answered(shown));
   EXPECT_FALSE(answered(missing));
   EXPECT_TRUE(answered(relative));  // refused without touching the disk
 
   gate.set_value();
-  run_window_until_answered({shown, missing});
+  run_window_until_answered({shown, missing, hidden});
   EXPECT_TRUE(shown->ok) << shown->value;
   EXPECT_TRUE(shown->value.is_null());
-  EXPECT_EQ(missing->value, "cannot reveal " + (home_ / "none.pdf").string() + ": no such file or folder");
+  EXPECT_EQ(missing->value, "cannot reveal " + (paths_.data / "none.pdf").string() + ": no such file or folder");
+  EXPECT_FALSE(hidden->ok);
+  EXPECT_EQ(hidden->value, forbidden_path(outside.string()));
   EXPECT_EQ(relative->value, "cannot reveal none.pdf: no such file or folder");
   const std::string shown_event = events_.str();
   ASSERT_TRUE(shown_event.starts_with("@@desktop ")) << shown_event;

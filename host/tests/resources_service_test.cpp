@@ -1,13 +1,17 @@
 #include "resources_service.h"
 
+#include <sstream>
+
 #include <gtest/gtest.h>
 
 #include <fstream>
 #include <future>
 
 #include "app_paths.h"
+#include "native_services.h"
+#include "support/scripted_desktop.h"
+#include "support/test_home.h"
 #include "worker_pool.h"
-#include "test_home.h"
 
 namespace corvantis {
 namespace {
@@ -27,21 +31,24 @@ class ResourcesServiceTest : public testing::Test {
     fs::create_directories(paths_.data);
     runtime_.workers = &workers_;
     runtime_.paths = &paths_;
-    fs_ = make_native_service("fs", runtime_);
-    resources_ = make_native_service("resources", runtime_);
+    desktop_ = std::make_unique<ScriptedDesktop>(
+        Json::array(), [](std::function<void()>) {}, events_);
+    services_ = std::make_unique<NativeServices>(runtime_, *desktop_);
+    fs_ = services_->find("fs");
+    resources_ = services_->find("resources");
     ASSERT_TRUE(fs_ && resources_);
   }
   void TearDown() override {
-    fs_.reset();
-    resources_.reset();
+    services_.reset();
     fs::remove_all(home_);
   }
 
   static Answer call(Service& service, const std::string& command, IpcRequest request) {
     auto promise = std::make_shared<std::promise<Answer>>();
     auto future = promise->get_future();
-    service.handle(command, std::move(request),
-                   Reply(command, [promise](bool ok, Json value) { promise->set_value({ok, std::move(value)}); }));
+    service.handle(command, std::move(request), Reply(command, [promise](bool ok, Json value) {
+                     promise->set_value({ok, std::move(value)});
+                   }));
     return future.get();
   }
   static Answer call(Service& service, const std::string& command, Json args) {
@@ -61,8 +68,11 @@ class ResourcesServiceTest : public testing::Test {
   AppPaths paths_;
   WorkerPool workers_{2};
   HostRuntime runtime_;
-  std::unique_ptr<Service> fs_;
-  std::unique_ptr<Service> resources_;
+  std::ostringstream events_;
+  std::unique_ptr<ScriptedDesktop> desktop_;
+  std::unique_ptr<NativeServices> services_;
+  Service* fs_ = nullptr;
+  Service* resources_ = nullptr;
 };
 
 TEST_F(ResourcesServiceTest, CloseEndsAnOpenFileOrLineReaderOnce) {

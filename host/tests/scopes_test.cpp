@@ -23,9 +23,9 @@ class FsScopeTest : public testing::Test {
     paths_.local_data = paths_.data;
     paths_.cache = home_ / ".cache/com.corvantis.app";
     paths_.log = paths_.local_data / "logs";
-    for (const fs::path& p : {paths_.config, paths_.data, paths_.cache, paths_.log,
-                              paths_.webview_profile() / "IndexedDB", home_ / "outside",
-                              home_ / "Documents", home_ / "Exports/sub"}) {
+    for (const fs::path& p :
+         {paths_.config, paths_.data, paths_.cache, paths_.log, paths_.webview_profile() / "IndexedDB",
+          home_ / "outside", home_ / "Documents", home_ / "Exports/sub"}) {
       fs::create_directories(p);
     }
     std::ofstream(home_ / "outside/secret.txt") << "secret";
@@ -152,27 +152,6 @@ TEST_F(FsScopeTest, HoldsTheFifteenAllowEntriesAndTheProfileDeny) {
   for (const ScopeEntry& deny : scope.deny_entries()) EXPECT_EQ(deny.root, paths_.webview_profile());
 }
 
-TEST(DownloadsFolder, ReadsTheUserDirsFile) {
-  const fs::path home = "/home/ana";
-  struct Case {
-    const char* text;
-    const char* expected;
-  } cases[] = {
-      {"", "/home/ana/Downloads"},
-      {"XDG_DOWNLOAD_DIR=\"$HOME/Descargas\"\n", "/home/ana/Descargas"},
-      {"# comment\nXDG_DESKTOP_DIR=\"$HOME/Desk\"\n  XDG_DOWNLOAD_DIR=\"$HOME/Transferências\"\n",
-       "/home/ana/Transferências"},
-      {"XDG_DOWNLOAD_DIR=\"/srv/dl\"", "/srv/dl"},
-      {"XDG_DOWNLOAD_DIR=\"$HOME/\"", "/home/ana"},
-      {"XDG_DOWNLOAD_DIR=\"$HOME/My \\\"files\\\"\"", "/home/ana/My \"files\""},
-      {"#XDG_DOWNLOAD_DIR=\"$HOME/Old\"", "/home/ana/Downloads"},
-      {"XDG_DOWNLOAD_DIR=\"relative/dir\"", "/home/ana/Downloads"},
-      {"XDG_DOWNLOAD_DIR=\"$HOMEWORK/x\"", "/home/ana/Downloads"},
-      {"XDG_DOWNLOAD_DIR=\"$HOME/unclosed", "/home/ana/Downloads"},
-  };
-  for (const Case& c : cases) EXPECT_EQ(downloads_folder(home, c.text), fs::path(c.expected)) << c.text;
-}
-
 struct UrlCase {
   const char* value;
   bool opener;
@@ -188,22 +167,16 @@ TEST_P(UrlScopes, AcceptOnlyTheWebMailAndPhonePrefixes) {
 
 INSTANTIATE_TEST_SUITE_P(
     Values, UrlScopes,
-    testing::Values(UrlCase{"https://example.com/a?b=c", true, true},
-                    UrlCase{"http://localhost:8080", true, true},
+    testing::Values(UrlCase{"https://example.com/a?b=c", true, true}, UrlCase{"http://localhost:8080", true, true},
                     UrlCase{"mailto:ventas@example.com", true, true},
                     UrlCase{"tel:+50212345678", true, false},  // "+" is no word character
-                    UrlCase{"tel:5551234", true, true},
-                    UrlCase{"https://_x", true, true},
+                    UrlCase{"tel:5551234", true, true}, UrlCase{"https://_x", true, true},
                     UrlCase{"https://a", true, false},  // needs one more character
-                    UrlCase{"https://", true, false},
-                    UrlCase{"https://-evil", true, false},
-                    UrlCase{"file:///etc/passwd", false, false},
-                    UrlCase{"/etc/passwd", false, false},
-                    UrlCase{"javascript:alert(1)", false, false},
-                    UrlCase{"HTTPS://example.com", false, false},
+                    UrlCase{"https://", true, false}, UrlCase{"https://-evil", true, false},
+                    UrlCase{"file:///etc/passwd", false, false}, UrlCase{"/etc/passwd", false, false},
+                    UrlCase{"javascript:alert(1)", false, false}, UrlCase{"HTTPS://example.com", false, false},
                     UrlCase{" https://example.com", false, false},
-                    UrlCase{"https://example.com/\nrm -rf", false, false},
-                    UrlCase{"ftp://example.com", false, false},
+                    UrlCase{"https://example.com/\nrm -rf", false, false}, UrlCase{"ftp://example.com", false, false},
                     UrlCase{"", false, false}));
 
 }  // namespace

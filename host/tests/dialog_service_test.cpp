@@ -5,8 +5,8 @@
 #include <sstream>
 
 #include "launch_services.h"
-#include "scripted_desktop.h"
-#include "test_home.h"
+#include "support/scripted_desktop.h"
+#include "support/test_home.h"
 
 namespace corvantis {
 namespace {
@@ -22,15 +22,13 @@ struct Answer {
 // window's loop would run it later.
 class NativeServicesTest : public testing::Test {
  protected:
-  void SetUp() override {
-    home_ = make_test_home("dlg");
-  }
+  void SetUp() override { home_ = make_test_home("dlg"); }
   void start(Json answers) {
     paths_ = test_app_paths(home_);
     runtime_.post_to_main = [this](std::function<void()> fn) { posted_.push_back(std::move(fn)); };
     runtime_.paths = &paths_;
-    auto desktop = std::make_unique<ScriptedDesktop>(answers, runtime_.post_to_main, events_);
-    context_ = std::make_shared<NativeContext>(runtime_, std::make_shared<FsScope>(paths_), std::move(desktop));
+    desktop_ = std::make_unique<ScriptedDesktop>(answers, runtime_.post_to_main, events_);
+    scope_ = std::make_shared<FsScope>(paths_);
   }
   void TearDown() override { fs::remove_all(home_); }
 
@@ -66,12 +64,13 @@ class NativeServicesTest : public testing::Test {
   HostRuntime runtime_;
   std::vector<std::function<void()>> posted_;
   std::ostringstream events_;
-  std::shared_ptr<NativeContext> context_;
+  std::unique_ptr<ScriptedDesktop> desktop_;
+  std::shared_ptr<FsScope> scope_;
 };
 
 TEST_F(NativeServicesTest, MessageBoxAnswersWithThePressedLabelLater) {
   start(Json::array({"primary", "close", "no", "cancel"}));
-  DialogService dialog(context_);
+  DialogService dialog(*desktop_, scope_);
   const std::vector<std::pair<Json, std::string>> cases = {
       {Json{{"message", "¿Borrar?"}, {"buttons", "OkCancel"}}, "Ok"},
       {Json{{"message", "¿Borrar?"}, {"buttons", {{"OkCancelCustom", {"Borrar", "Volver"}}}}}, "Volver"},
@@ -94,26 +93,26 @@ TEST_F(NativeServicesTest, MessageBoxAnswersWithThePressedLabelLater) {
 TEST_F(NativeServicesTest, SaveExtendsTheScopeOnlyWithTheChosenFile) {
   const std::string chosen = (home_ / "Documentos/entrega.pdf").string();
   start(Json::array({chosen, nullptr}));
-  DialogService dialog(context_);
+  DialogService dialog(*desktop_, scope_);
 
   auto saved = call(dialog, "save", Json{{"options", {{"defaultPath", "entrega.pdf"}}}});
   drain();
   EXPECT_EQ(saved->value, chosen);
-  EXPECT_TRUE(context_->scope->check(chosen).allowed);
-  EXPECT_FALSE(context_->scope->check((home_ / "Documentos/otro.pdf").string()).allowed);
+  EXPECT_TRUE(scope_->check(chosen).allowed);
+  EXPECT_FALSE(scope_->check((home_ / "Documentos/otro.pdf").string()).allowed);
 
   auto cancelled = call(dialog, "save", Json{{"options", {{"defaultPath", "otro.pdf"}}}});
   drain();
   ASSERT_TRUE(cancelled->ok);
   EXPECT_TRUE(cancelled->value.is_null());
-  EXPECT_EQ(context_->scope->allow_entries().size(), 16u);
+  EXPECT_EQ(scope_->allow_entries().size(), 16u);
   EXPECT_EQ(events()[0]["defaultPath"], "entrega.pdf");
 }
 
 TEST_F(NativeServicesTest, OpenReturnsAPathOrAListAndAllowsAPickedFolder) {
   const std::string folder = (home_ / "Exportes").string();
   start(Json::array({folder, Json::array({"/a.csv", "/b.csv"}), nullptr}));
-  DialogService dialog(context_);
+  DialogService dialog(*desktop_, scope_);
 
   auto picked = call(dialog, "open", Json{{"options", {{"directory", true}, {"multiple", false}}}});
   auto many = call(dialog, "open", Json{{"options", {{"multiple", true}}}});
@@ -123,13 +122,13 @@ TEST_F(NativeServicesTest, OpenReturnsAPathOrAListAndAllowsAPickedFolder) {
   EXPECT_EQ(many->value, Json::array({"/a.csv", "/b.csv"}));
   EXPECT_TRUE(none->ok);
   EXPECT_TRUE(none->value.is_null());
-  EXPECT_TRUE(context_->scope->check(folder + "/orders.csv").allowed);
-  EXPECT_FALSE(context_->scope->check("/a.csv").allowed);  // files picked to open are not writable
+  EXPECT_TRUE(scope_->check(folder + "/orders.csv").allowed);
+  EXPECT_FALSE(scope_->check("/a.csv").allowed);  // files picked to open are not writable
 }
 
 TEST_F(NativeServicesTest, BadArgumentsAreRefusedWithoutShowingAnything) {
   start(Json::array());
-  DialogService dialog(context_);
+  DialogService dialog(*desktop_, scope_);
   auto a = call(dialog, "message", Json{{"message", "x"}, {"buttons", "Maybe"}});
   auto b = call(dialog, "save", Json{{"options", "documento.pdf"}});
   auto c = call(dialog, "confirm", Json{{"message", "x"}});
@@ -141,8 +140,8 @@ TEST_F(NativeServicesTest, BadArgumentsAreRefusedWithoutShowingAnything) {
 
 TEST_F(NativeServicesTest, OpenersLaunchOnlyWhatTheirScopesAllow) {
   start(Json::array());
-  OpenerService opener(context_);
-  ShellService shell(context_);
+  OpenerService opener(*desktop_, runtime_, scope_);
+  ShellService shell(*desktop_);
   ProcessService process;
   struct Case {
     Service* service;
@@ -162,7 +161,8 @@ TEST_F(NativeServicesTest, OpenersLaunchOnlyWhatTheirScopesAllow) {
       {&shell, "open", Json{{"path", "/home/ana/doc.pdf"}},
        "Not allowed to open path /home/ana/doc.pdf by the shell scope"},
       {&shell, "open", Json{{"path", "tel:+123"}}, "Not allowed to open path tel:+123 by the shell scope"},
-      {&shell, "open", Json::object(), "invalid args `path` for command `open`: command open missing required key path"},
+      {&shell, "open", Json::object(),
+       "invalid args `path` for command `open`: command open missing required key path"},
       {&shell, "execute", Json{{"program", "sh"}}, "Command plugin:shell|execute not found"},
       {&process, "exit", Json{{"code", 0}}, "Command plugin:process|exit not found"},
   };

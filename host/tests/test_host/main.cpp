@@ -1,27 +1,27 @@
 // Test build of the host: the real window and page, plus a channel for test scripts.
 //
 //   corvantis-test-host [--script FILE]... [--url URL] [--desktop-answers JSON]
+//                       [--rendering accelerated|software]
 //
 // The test-only command `test_echo` answers with what reached the host: args, headers and
 // the body bytes. Each --script file is placed in every page of the app at document start (after the
 // host's own scripts). --url names a page of the app's origin; the window refuses any other.
 // Page scripts get window.__testHost with report(value) and close(). stdout:
+//   @@theme dark|light      GTK's theme variant when the first window is on screen
 //   @@shown                 the window is on screen
 //   @@message <json>        one report(value)
-// close(), SIGTERM and SIGINT close the window as its close button does; the exit code is
-// the host's own (0 after the window closed).
+// close(), SIGTERM, SIGINT and SIGHUP close the window as its close button does; the exit
+// code is the host's own (0 after the window closed).
 #include <fstream>
 #include <iostream>
 #include <sstream>
 #include <string>
 
-#include <glib-unix.h>
-#include <glib.h>
+#include <gtk/gtk.h>
 #include <nlohmann/json.hpp>
 
-#include "../src/host.h"
-#include "../src/services/native_context.h"
-#include "../src/services/scripted_desktop.h"
+#include "host.h"
+#include "support/scripted_desktop.h"
 
 namespace {
 
@@ -37,17 +37,13 @@ constexpr const char* kTestApi = R"JS((function () {
 })();
 )JS";
 
-std::function<void()> g_close_window;
-
-gboolean on_signal(gpointer) {
-  if (g_close_window) g_close_window();
-  return G_SOURCE_CONTINUE;
-}
+corvantis::DesktopBackend* g_desktop = nullptr;
 
 }  // namespace
 
 int main(int argc, char** argv) {
   corvantis::HostOptions options;
+  std::unique_ptr<corvantis::DesktopBackend> desktop = corvantis::make_gtk_desktop();
   options.extra_scripts.push_back(kTestApi);
   for (int i = 1; i < argc; ++i) {
     std::string arg = argv[i];
@@ -60,6 +56,14 @@ int main(int argc, char** argv) {
       std::ostringstream text;
       text << in.rdbuf();
       options.extra_scripts.push_back(text.str());
+    } else if (arg == "--rendering" && i + 1 < argc) {
+      // Measures the rendering mode that does not ship (the benchmark compares both).
+      const std::string mode = argv[++i];
+      if (mode != "accelerated" && mode != "software") {
+        std::cerr << "corvantis-test-host: --rendering takes accelerated or software\n";
+        return 2;
+      }
+      options.rendering = mode == "accelerated" ? corvantis::Rendering::Accelerated : corvantis::Rendering::Software;
     } else if (arg == "--url" && i + 1 < argc) {
       options.start_url = argv[++i];
     } else if (arg == "--desktop-answers" && i + 1 < argc) {
@@ -70,12 +74,10 @@ int main(int argc, char** argv) {
         std::cerr << "corvantis-test-host: --desktop-answers needs a JSON list\n";
         return 2;
       }
-      options.customize_services = [answers](corvantis::ServiceRegistry& services, corvantis::HostRuntime& runtime) {
-        corvantis::install_desktop_backend(
-            services, std::make_unique<corvantis::ScriptedDesktop>(answers, runtime.post_to_main, std::cout));
-      };
+      desktop = std::make_unique<corvantis::ScriptedDesktop>(answers, nullptr, std::cout, std::move(desktop));
     } else {
-      std::cerr << "usage: corvantis-test-host [--script FILE]... [--url URL] [--desktop-answers JSON]\n";
+      std::cerr << "usage: corvantis-test-host [--script FILE]... [--url URL] [--desktop-answers JSON] "
+                   "[--rendering accelerated|software]\n";
       return 2;
     }
   }
@@ -94,19 +96,21 @@ int main(int argc, char** argv) {
   options.on_test_message = [](const std::string& text) {
     auto message = nlohmann::json::parse(text, nullptr, false);
     if (message.is_object() && message.value("type", "") == "close") {
-      if (g_close_window) g_close_window();
+      if (g_desktop) g_desktop->close_window();
       return;
     }
     const auto value = message.is_object() && message.contains("value") ? message["value"] : message;
     std::cout << "@@message " << value.dump(-1, ' ', true, nlohmann::json::error_handler_t::replace) << std::endl;
   };
-  options.on_window_shown = [](std::function<void()> close) {
-    g_close_window = std::move(close);
+  options.on_window_shown = [] {
+    // What GTK was asked for by the time the first window is on screen.
+    gboolean dark = FALSE;
+    g_object_get(gtk_settings_get_default(), "gtk-application-prefer-dark-theme", &dark, nullptr);
+    std::cout << "@@theme " << (dark ? "dark" : "light") << std::endl;
     std::cout << "@@shown" << std::endl;
   };
-  g_unix_signal_add(SIGTERM, on_signal, nullptr);
-  g_unix_signal_add(SIGINT, on_signal, nullptr);
-  int code = corvantis::run_host(options);
-  g_close_window = nullptr;
+  g_desktop = desktop.get();
+  const int code = corvantis::run_host(options, *desktop);
+  g_desktop = nullptr;
   return code;
 }

@@ -37,14 +37,18 @@ TEST(WriteOptions, DefaultToCreateOrReplace) {
 
 TEST(FsOptions, RefuseUnknownOrMalformedFieldsByName) {
   const std::pair<const char*, const char*> cases[] = {
-      {R"({"baseDir":13})", "invalid args `options.baseDir` for command `write_file`: unknown field `baseDir`, "
-                            "expected one of `append`, `create`, `createNew`, `mode`"},
-      {R"({"append":"yes"})", "invalid args `options.append` for command `write_file`: invalid type: string "
-                              "\"yes\", expected a boolean"},
-      {R"({"mode":-1})", "invalid args `options.mode` for command `write_file`: invalid type: integer `-1`, "
-                         "expected a permission mode from 0 to 0o7777"},
-      {R"({"mode":99999})", "invalid args `options.mode` for command `write_file`: invalid type: integer "
-                            "`99999`, expected a permission mode from 0 to 0o7777"},
+      {R"({"baseDir":13})",
+       "invalid args `options.baseDir` for command `write_file`: unknown field `baseDir`, "
+       "expected one of `append`, `create`, `createNew`, `mode`"},
+      {R"({"append":"yes"})",
+       "invalid args `options.append` for command `write_file`: invalid type: string "
+       "\"yes\", expected a boolean"},
+      {R"({"mode":-1})",
+       "invalid args `options.mode` for command `write_file`: invalid type: integer `-1`, "
+       "expected a permission mode from 0 to 0o7777"},
+      {R"({"mode":99999})",
+       "invalid args `options.mode` for command `write_file`: invalid type: integer "
+       "`99999`, expected a permission mode from 0 to 0o7777"},
       {R"([1])", "invalid args `options` for command `write_file`: invalid type: sequence, expected a map"},
   };
   for (auto [text, expected] : cases) {

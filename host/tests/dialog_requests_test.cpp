@@ -31,20 +31,17 @@ TEST_P(MessageButtonMapping, AnswersWithThePressedLabelAndClosingCountsAsCancel)
 
 INSTANTIATE_TEST_SUITE_P(
     Forms, MessageButtonMapping,
-    testing::Values(ButtonCase{"null", "Ok", "Ok", "Ok", "Ok"},
-                    ButtonCase{R"("Ok")", "Ok", "Ok", "Ok", "Ok"},
+    testing::Values(ButtonCase{"null", "Ok", "Ok", "Ok", "Ok"}, ButtonCase{R"("Ok")", "Ok", "Ok", "Ok", "Ok"},
                     ButtonCase{R"("OkCancel")", "Ok", "Cancel", "Cancel", "Cancel"},
                     ButtonCase{R"("YesNo")", "Yes", "No", "No", "No"},
                     ButtonCase{R"("YesNoCancel")", "Yes", "No", "Cancel", "Cancel"},
                     ButtonCase{R"({"OkCustom":"Entendido"})", "Entendido", "Entendido", "Entendido", "Entendido"},
                     ButtonCase{R"({"OkCancelCustom":["Borrar","Volver"]})", "Borrar", "Volver", "Volver", "Volver"},
-                    ButtonCase{R"({"YesNoCancelCustom":["Sí","No","Cancelar"]})", "Sí", "No", "Cancelar",
-                               "Cancelar"}));
+                    ButtonCase{R"({"YesNoCancelCustom":["Sí","No","Cancelar"]})", "Sí", "No", "Cancelar", "Cancelar"}));
 
 TEST(MessageButtons, RejectsUnknownOrMalformedForms) {
-  for (const char* text : {R"("okcancel")", R"("Custom")", R"(5)", R"([])", R"({})",
-                           R"({"OkCancelCustom":["a"]})", R"({"OkCancelCustom":["a",2]})",
-                           R"({"YesNoCancelCustom":"a"})", R"({"OkCustom":["a"]})",
+  for (const char* text : {R"("okcancel")", R"("Custom")", R"(5)", R"([])", R"({})", R"({"OkCancelCustom":["a"]})",
+                           R"({"OkCancelCustom":["a",2]})", R"({"YesNoCancelCustom":"a"})", R"({"OkCustom":["a"]})",
                            R"({"OkCustom":"a","OkCancelCustom":["a","b"]})", R"({"Maybe":"x"})"}) {
     std::string cause;
     EXPECT_FALSE(parse_message_buttons(Json::parse(text), &cause)) << text;

@@ -29,12 +29,9 @@ TEST(DownloadNames, KeepOneSafeFileName) {
 
 TEST(DownloadNames, NumberBeforeTheExtension) {
   const std::tuple<const char*, unsigned, const char*> cases[] = {
-      {"orders.csv", 0, "orders.csv"},
-      {"orders.csv", 1, "orders (1).csv"},
-      {"orders.csv", 12, "orders (12).csv"},
-      {"backup.tar.gz", 2, "backup.tar (2).gz"},
-      {"README", 1, "README (1)"},
-      {".env", 1, ".env (1)"},
+      {"orders.csv", 0, "orders.csv"},       {"orders.csv", 1, "orders (1).csv"},
+      {"orders.csv", 12, "orders (12).csv"}, {"backup.tar.gz", 2, "backup.tar (2).gz"},
+      {"README", 1, "README (1)"},           {".env", 1, ".env (1)"},
   };
   for (auto [name, n, out] : cases) EXPECT_EQ(numbered_name(name, n), out) << name << " " << n;
 }
@@ -71,6 +68,13 @@ TEST(DownloadNames, ReserveNeverTakesAnExistingFile) {
   }
   fs::permissions(folder, fs::perms::owner_all);
   fs::remove_all(tmpl);
+}
+
+TEST(DownloadsFolder, IsTheDesktopsOwnOrHomeDownloads) {
+  EXPECT_EQ(downloads_folder("/home/ana/Descargas", "/home/ana"), fs::path("/home/ana/Descargas"));
+  EXPECT_EQ(downloads_folder(nullptr, "/home/ana"), fs::path("/home/ana/Downloads"));
+  EXPECT_EQ(downloads_folder("", "/home/ana"), fs::path("/home/ana/Downloads"));
+  EXPECT_EQ(downloads_folder(nullptr, ""), fs::path("/Downloads"));
 }
 
 }  // namespace

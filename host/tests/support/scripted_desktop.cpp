@@ -11,18 +11,43 @@ Json filters_json(const std::vector<FileFilter>& filters) {
 
 const char* kind_name(MessageKind kind) {
   switch (kind) {
-    case MessageKind::Warning: return "warning";
-    case MessageKind::Error: return "error";
-    case MessageKind::Info: break;
+    case MessageKind::Warning:
+      return "warning";
+    case MessageKind::Error:
+      return "error";
+    case MessageKind::Info:
+      break;
   }
   return "info";
 }
 
 }  // namespace
 
-ScriptedDesktop::ScriptedDesktop(const Json& answers, MainThreadPost post, std::ostream& out)
-    : post_(std::move(post)), out_(out) {
+ScriptedDesktop::ScriptedDesktop(const Json& answers, MainThreadPost post, std::ostream& out,
+                                 std::unique_ptr<DesktopBackend> window)
+    : post_(std::move(post)), window_(std::move(window)), out_(out) {
   if (answers.is_array()) answers_.assign(answers.begin(), answers.end());
+  if (!post_ && window_) post_ = [this](std::function<void()> task) { window_->post_to_main(std::move(task)); };
+}
+
+bool ScriptedDesktop::start(std::string* error) {
+  if (window_) return window_->start(error);
+  *error = "no window in this test";
+  return false;
+}
+
+void ScriptedDesktop::post_to_main(std::function<void()> task) { post_(std::move(task)); }
+
+int ScriptedDesktop::run_window(const WindowSetup& setup, WindowEvents events) {
+  return window_ ? window_->run_window(setup, std::move(events)) : 101;
+}
+
+void ScriptedDesktop::run_in_page(const std::string& script) {
+  if (window_) window_->run_in_page(script);
+}
+
+void ScriptedDesktop::close_window() {
+  if (window_) window_->close_window();
 }
 
 Json ScriptedDesktop::next_answer() {
@@ -37,7 +62,7 @@ void ScriptedDesktop::report(const Json& event) {
   out_ << "@@desktop " << event.dump(-1, ' ', true, Json::error_handler_t::replace) << std::endl;
 }
 
-void ScriptedDesktop::message(_GtkWindow*, const MessageRequest& request, MessageDone done) {
+void ScriptedDesktop::message(const MessageRequest& request, MessageDone done) {
   const MessageButtons& b = request.buttons;
   report({{"dialog", "message"},
           {"message", request.message},
@@ -46,15 +71,15 @@ void ScriptedDesktop::message(_GtkWindow*, const MessageRequest& request, Messag
           {"buttons", {b.primary, b.no.value_or(""), b.cancel.value_or("")}}});
   const Json answer = next_answer();
   const std::string pick = answer.is_string() ? answer.get<std::string>() : "close";
-  const MessageResponse response = pick == "primary" ? MessageResponse::Primary
-                                   : pick == "no"    ? MessageResponse::No
+  const MessageResponse response = pick == "primary"  ? MessageResponse::Primary
+                                   : pick == "no"     ? MessageResponse::No
                                    : pick == "cancel" ? MessageResponse::Cancel
                                                       : MessageResponse::Closed;
   // Answered later, like a real dialog: never from inside the command's own call.
   post_([done = std::move(done), response] { done(response); });
 }
 
-void ScriptedDesktop::open(_GtkWindow*, const OpenRequest& request, PathsDone done) {
+void ScriptedDesktop::open(const OpenRequest& request, PathsDone done) {
   report({{"dialog", "open"},
           {"title", request.title},
           {"defaultPath", request.default_path},
@@ -73,7 +98,7 @@ void ScriptedDesktop::open(_GtkWindow*, const OpenRequest& request, PathsDone do
   post_([done = std::move(done), paths = std::move(paths)] { done(paths); });
 }
 
-void ScriptedDesktop::save(_GtkWindow*, const SaveRequest& request, PathDone done) {
+void ScriptedDesktop::save(const SaveRequest& request, PathDone done) {
   report({{"dialog", "save"},
           {"title", request.title},
           {"defaultPath", request.default_path},
@@ -84,15 +109,15 @@ void ScriptedDesktop::save(_GtkWindow*, const SaveRequest& request, PathDone don
   post_([done = std::move(done), path = std::move(path)] { done(path); });
 }
 
-void ScriptedDesktop::print(_GtkWindow*, _WebKitWebView*) { report({{"dialog", "print"}}); }
+void ScriptedDesktop::print() { report({{"dialog", "print"}}); }
 
-void ScriptedDesktop::launch(_GtkWindow*, const std::string& source, const std::string& uri,
+void ScriptedDesktop::launch(const std::string& source, const std::string& uri,
                              const std::optional<std::vector<std::string>>& program, LaunchDone done) {
   report({{"launch", source}, {"uri", uri}, {"program", program ? Json(*program) : Json()}});
   post_([done = std::move(done)] { done(std::nullopt); });
 }
 
-void ScriptedDesktop::reveal(_GtkWindow*, const std::string& path, LaunchDone done) {
+void ScriptedDesktop::reveal(const std::string& path, LaunchDone done) {
   report({{"launch", "reveal"}, {"uri", path}});
   post_([done = std::move(done)] { done(std::nullopt); });
 }

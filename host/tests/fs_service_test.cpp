@@ -7,8 +7,10 @@
 #include <future>
 #include <sstream>
 
+#include <sys/stat.h>
+
+#include "support/test_home.h"
 #include "worker_pool.h"
-#include "test_home.h"
 
 namespace corvantis {
 namespace {
@@ -40,8 +42,9 @@ class FsServiceTest : public testing::Test {
     auto promise = std::make_shared<std::promise<Answer>>();
     auto future = promise->get_future();
     request.command = "plugin:fs|" + command;
-    service_->handle(command, std::move(request),
-                     Reply(command, [promise](bool ok, Json value) { promise->set_value({ok, std::move(value)}); }));
+    service_->handle(command, std::move(request), Reply(command, [promise](bool ok, Json value) {
+                       promise->set_value({ok, std::move(value)});
+                     }));
     return future.get();
   }
 
@@ -170,7 +173,10 @@ TEST_F(FsServiceTest, ReadsListsAndCreatesWithinTheScope) {
   EXPECT_EQ(call("exists", Json{{"path", (folder / "list.txt").string()}}).value, true);
   EXPECT_EQ(call("exists", Json{{"path", (folder / "none.txt").string()}}).value, false);
   EXPECT_EQ(call("read_text_file", Json{{"path", (folder / "list.txt").string()}}).value, "one\r\ntwo\nthree");
-  EXPECT_EQ(call("read_file", Json{{"path", (folder / "list.txt").string()}}).value.size(), 14u);
+  const Json bytes = call("read_file", Json{{"path", (folder / "list.txt").string()}}).value;
+  ASSERT_TRUE(bytes.is_binary()) << bytes;
+  const std::string text = "one\r\ntwo\nthree";
+  EXPECT_EQ(bytes.get_binary(), std::vector<std::uint8_t>(text.begin(), text.end()));
   Answer dir = call("read_dir", Json{{"path", folder.string()}});
   ASSERT_TRUE(dir.ok) << dir.value;
   EXPECT_EQ(dir.value.size(), 2u);
@@ -182,8 +188,8 @@ TEST_F(FsServiceTest, ReadsListsAndCreatesWithinTheScope) {
   EXPECT_EQ(lines, (std::vector<Json>{"one", "two", "three", nullptr}));
   EXPECT_FALSE(call("read_text_file_lines_next", Json{{"rid", rid.value}}).ok);  // closed at the end
 
-  Answer handle = call("open", Json{{"path", (folder / "h.txt").string()},
-                                    {"options", {{"write", true}, {"create", true}}}});
+  Answer handle =
+      call("open", Json{{"path", (folder / "h.txt").string()}, {"options", {{"write", true}, {"create", true}}}});
   ASSERT_TRUE(handle.ok) << handle.value;
   IpcRequest chunk;
   chunk.has_body = true;
@@ -220,6 +226,25 @@ TEST_F(FsServiceTest, JsonCommandsRefuseOutsidePathsAndBadArguments) {
             "invalid args `recursive` for command `read_dir`: unknown field `recursive`, expected one of `path`, "
             "`options`");
   EXPECT_EQ(call("remove", Json{{"path", "/"}}).value, "Command plugin:fs|remove not found");
+}
+
+// A FIFO (or any other special file) in the app's folder never holds a worker: it is refused
+// at once, for every command that opens a file.
+TEST_F(FsServiceTest, RefusesSpecialFilesWithoutWaiting) {
+  const fs::path fifo = paths_.data / "pipe";
+  ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+  const std::string refusal = "failed to open " + fifo.string() + ": not a regular file";
+  const Json path_args{{"path", fifo.string()}};
+  for (const char* command : {"read_file", "read_text_file", "read_text_file_lines"}) {
+    EXPECT_EQ(call(command, path_args).value, refusal) << command;
+  }
+  EXPECT_EQ(call("open", Json{{"path", fifo.string()}, {"options", {{"read", true}}}}).value, refusal);
+  // Opened for writing with nobody reading, a FIFO refuses at once as well.
+  const Answer write_answer = write(encode(fifo), "x");
+  EXPECT_FALSE(write_answer.ok);
+  EXPECT_EQ(write_answer.value, "failed to open " + fifo.string() + ": No such device or address");
+  // Every worker is still free.
+  EXPECT_EQ(call("exists", path_args).value, true);
 }
 
 }  // namespace
