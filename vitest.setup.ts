@@ -4,9 +4,10 @@ import { cleanup } from '@testing-library/react';
 import { afterEach } from 'vitest';
 import { loadLanguage } from './web/i18n/tableLoader';
 
-// The page fetches the stored language's texts before it draws; components under test
-// find every table in place, as the page does for the language it runs in.
-await Promise.all([loadLanguage('en'), loadLanguage('pt')]);
+// Texts the page fetches before it needs them (the stored language's table before the first
+// drawing, the tour's texts while the tour waits to start) are in place for components under
+// test as they are in the page.
+await Promise.all([loadLanguage('en'), loadLanguage('pt'), import('./web/shell/tour/tourTexts')]);
 
 afterEach(() => {
   cleanup();

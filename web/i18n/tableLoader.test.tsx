@@ -26,7 +26,7 @@ afterEach(() => {
 describe('tableLoader', () => {
   it.each([
     ['es', []],
-    ['en', ['en', 'pt']],
+    ['en', ['en']],
     ['pt', ['pt']],
     ['fr', []],
   ])('%s reads the fetched tables %j', async (code, tables) => {
@@ -34,16 +34,15 @@ describe('tableLoader', () => {
     expect(loader.tablesFor(code)).toEqual(tables);
   });
 
-  it('fetches a language with its fallback, and only then reads its texts', async () => {
+  it('fetches a language, and only then reads its texts', async () => {
     const { loader, translate } = await freshModules();
     expect(loader.languageReady('es')).toBe(true);
     expect(loader.languageReady('en')).toBe(false);
     expect(translate.translate('en', 'common.yes')).toBe('common.yes');
     await loader.loadLanguage('en');
     expect(loader.languageReady('en')).toBe(true);
-    expect(loader.languageReady('pt')).toBe(true);
     expect(translate.translate('en', 'common.yes')).toBe('Yes');
-    expect(translate.translate('pt', 'common.yes')).toBe('Sim');
+    expect(loader.languageReady('pt')).toBe(false);
   });
 
   it('a failed fetch rejects and is tried again on the next call', async () => {

@@ -1,6 +1,5 @@
 import { hasOwn } from '../common/ownKey';
-import { addTable, fallbackLanguage, hasTable, type TableNode } from './translate';
-import { DEFAULT_LANGUAGE } from './types';
+import { addTable, hasTable, type TableNode } from './translate';
 
 // The English and Portuguese tables are large and most starts need neither: each is a
 // chunk of its own, fetched before the language that reads it comes into force.
@@ -10,13 +9,12 @@ const LOADERS: Readonly<Record<string, () => Promise<TableNode>>> = {
 };
 
 /**
- * Tables a language reads that are not part of the page: its own and its one fallback.
- * Spanish holds every key (all tables share one key set), so its fallback never answers
- * and is not fetched.
+ * Tables a language needs fetched: its own, when it is not part of the page. The one-step
+ * fallback is not fetched: every table holds the same keys (the locale tests check it), so
+ * a fallback never answers, and fetching it would add a second table to the start.
  */
 export function tablesFor(code: string): string[] {
-  const codes = code === DEFAULT_LANGUAGE ? [code] : [code, fallbackLanguage(code)];
-  return codes.filter((name) => hasOwn(LOADERS, name));
+  return hasOwn(LOADERS, code) ? [code] : [];
 }
 
 /** True when every table the language reads is in place, so it can switch at once. */
@@ -37,7 +35,7 @@ function loadTable(code: string): Promise<void> {
   return pending;
 }
 
-/** Fetches the tables the language reads; rejects when one cannot be fetched. */
+/** Fetches the table the language reads; rejects when it cannot be fetched. */
 export async function loadLanguage(code: string): Promise<void> {
   await Promise.all(
     tablesFor(code)
