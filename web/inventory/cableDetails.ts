@@ -3,7 +3,7 @@
 // exports and older versions. The form reads them out when it opens and writes them back
 // on save; each line is then in the notes exactly once.
 
-export interface CableSpecs {
+export interface CableDetails {
   /** No input of its own: only carried over from an edited item's notes. */
   drumType: string;
   length: string;
@@ -11,9 +11,9 @@ export interface CableSpecs {
   cableType: string;
 }
 
-export const EMPTY_CABLE_SPECS: CableSpecs = { drumType: '', length: '', gauge: '', cableType: '' };
+export const EMPTY_CABLE_DETAILS: CableDetails = { drumType: '', length: '', gauge: '', cableType: '' };
 
-type Field = keyof CableSpecs;
+type Field = keyof CableDetails;
 
 // Written in this order. A label counts only at the very start of a line.
 const LINES: readonly { field: Field; label: string; suffix: string }[] = [
@@ -40,8 +40,8 @@ function parseLine(line: string): { field: Field; value: string } | null {
  * Splits stored notes into the cable data fields (first line of each kind wins) and
  * the remaining notes text, without any cable data line.
  */
-export function readCableSpecs(notes: string): { specs: CableSpecs; notes: string } {
-  const specs: CableSpecs = { ...EMPTY_CABLE_SPECS };
+export function readCableDetails(notes: string): { cableDetails: CableDetails; notes: string } {
+  const cableDetails: CableDetails = { ...EMPTY_CABLE_DETAILS };
   const seen = new Set<Field>();
   const kept: string[] = [];
   for (const line of notes.split('\n')) {
@@ -52,17 +52,17 @@ export function readCableSpecs(notes: string): { specs: CableSpecs; notes: strin
     }
     if (!seen.has(parsed.field)) {
       seen.add(parsed.field);
-      specs[parsed.field] = parsed.value;
+      cableDetails[parsed.field] = parsed.value;
     }
   }
-  return { specs, notes: kept.join('\n').trim() };
+  return { cableDetails, notes: kept.join('\n').trim() };
 }
 
 /** The notes as saved: the text trimmed, then one line per filled-in field, trimmed again. */
-export function writeCableSpecs(notes: string, specs: CableSpecs): string {
+export function writeCableDetails(notes: string, cableDetails: CableDetails): string {
   const lines = [notes.trim()];
   for (const { field, label, suffix } of LINES) {
-    const value = specs[field].trim();
+    const value = cableDetails[field].trim();
     if (value !== '') lines.push(`${label} ${value}${suffix}`);
   }
   return lines
