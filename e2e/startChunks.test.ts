@@ -76,8 +76,8 @@ describe('what the start fetches', () => {
 
     // The sidebar's language button: English is fetched, then drawn.
     await page.getByTestId('sidebar-language').click();
+    await page.waitForFunction(() => document.documentElement.lang === 'en');
     await expect(page.locator('#tour-settings').textContent()).resolves.toBe('Settings');
-    await expect(page.evaluate(() => document.documentElement.lang)).resolves.toBe('en');
     expect(chunks).toContain('en');
     expect(chunks).not.toContain('pt');
 
