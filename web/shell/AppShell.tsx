@@ -1,4 +1,4 @@
-import { Suspense, useCallback, useEffect, useLayoutEffect, useMemo, useRef, useState } from 'react';
+import { lazy, Suspense, useCallback, useEffect, useLayoutEffect, useMemo, useRef, useState } from 'react';
 import { useIndexedDBStore } from '../data/useIndexedDBStore';
 import { migrateLocalStorageToIndexedDB } from '../data/db';
 import { useLanguage } from '../i18n/LanguageContext';
@@ -7,7 +7,6 @@ import { useAppConfig } from '../services/AppConfigContext';
 import type { InventoryItem } from '../inventory/inventoryRecords';
 import type { Client } from '../clients/clientRecords';
 import { allocateOrderNumber, type DispatchOrder } from '../orders/orderRecords';
-import { OrderModal } from '../orders/OrderModal';
 import { insertOrderIfNew, itemIdsToReserveOnRestore, moveStockForOrder } from '../orders/stockMovement';
 import { asText } from '../common/text';
 import { Sidebar } from './Sidebar';
@@ -20,6 +19,16 @@ import { useCollectionsBackup } from './useCollectionsBackup';
 import { useKeyboardShortcuts } from './useKeyboardShortcuts';
 import { buildMainShortcuts, shortcutHelpEntries } from './shortcuts';
 import { KeyboardShortcutsHelp } from './KeyboardShortcutsHelp';
+
+// The order modal and what it draws on are not part of the first screen: they load once
+// the first view is on screen.
+const OrderModal = lazy(() => import('../orders/OrderModal').then((module) => ({ default: module.OrderModal })));
+
+/** Drawn with the view inside its suspense boundary, so its effect runs once the view is shown. */
+function ViewShown({ onShown }: { onShown: () => void }) {
+  useEffect(() => onShown(), [onShown]);
+  return null;
+}
 
 /** Window event of the guided tour; its detail's `tab` names the view to show. */
 export const NAVIGATE_EVENT = 'corvantis:navigate';
@@ -42,6 +51,8 @@ export function AppShell() {
   const [activeTab, setActiveTabState] = useState('dashboard');
   const [editingQuote, setEditingQuote] = useState<StoredQuote | null>(null);
   const [orderModalOpen, setOrderModalOpen] = useState(false);
+  const [viewShown, setViewShown] = useState(false);
+  const markViewShown = useCallback(() => setViewShown(true), []);
 
   const inventoryStore = useIndexedDBStore<InventoryItem>('inventory');
   const clientsStore = useIndexedDBStore<Client>('clients');
@@ -216,18 +227,25 @@ export function AppShell() {
         <Sidebar activeTab={activeTab} setActiveTab={chooseTab} />
         <main className="min-w-0 flex-1 overflow-y-auto bg-slate-950" data-testid="main-area">
           <ViewErrorBoundary key={activeTab} t={t} onBackToDashboard={backToDashboard}>
-            <Suspense fallback={<LoadingFallback />}>{renderView(activeTab, context)}</Suspense>
+            <Suspense fallback={<LoadingFallback />}>
+              {renderView(activeTab, context)}
+              <ViewShown onShown={markViewShown} />
+            </Suspense>
           </ViewErrorBoundary>
         </main>
       </div>
-      <OrderModal
-        isOpen={orderModalOpen}
-        onClose={closeOrderModal}
-        inventory={inventory}
-        clients={clients}
-        onConfirmDispatch={confirmFromOrderModal}
-        onNavigateToClients={onNavigateToClients}
-      />
+      {(viewShown || orderModalOpen) && (
+        <Suspense fallback={null}>
+          <OrderModal
+            isOpen={orderModalOpen}
+            onClose={closeOrderModal}
+            inventory={inventory}
+            clients={clients}
+            onConfirmDispatch={confirmFromOrderModal}
+            onNavigateToClients={onNavigateToClients}
+          />
+        </Suspense>
+      )}
       <KeyboardShortcutsHelp shortcuts={shortcutHelp} />
     </div>
   );
