@@ -28,6 +28,8 @@ export default defineConfig({
     environment: 'jsdom',
     globals: true,
     setupFiles: ['./vitest.setup.ts'],
+    // Form tests type through user-event; on a loaded machine they need more than the default 5 s.
+    testTimeout: 15_000,
     css: false,
   },
 });

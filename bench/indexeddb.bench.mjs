@@ -214,7 +214,7 @@ async function inWebKit(url, work, posted) {
   const version = (await run('pkg-config', ['--modversion', 'webkit2gtk-4.1'])).stdout.trim();
   posted.length = 0;
   await run('xvfb-run', ['-a', runner, `${url}/webkit.html?phase=main`, join(work, 'webkit-data'), '600'], {
-    env: { ...process.env, WEBKIT_DISABLE_COMPOSITING_MODE: '1' },
+    env: process.env,
     timeout: 660_000,
   });
   const main = posted.find((r) => r.phase === 'main');

@@ -4,7 +4,7 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 
 APT_PACKAGES=(
-  build-essential cmake pkg-config
+  build-essential cmake pkg-config clang-format
   libgtk-3-dev libwebkit2gtk-4.1-dev nlohmann-json3-dev libbrotli-dev libglib2.0-dev
   libgtest-dev googletest
   xvfb xauth x11-utils openbox xdotool imagemagick chromium brotli fonts-noto-color-emoji

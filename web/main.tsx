@@ -3,13 +3,17 @@ import './shell/pageConsole';
 import { StrictMode } from 'react';
 import { createRoot } from 'react-dom/client';
 import { AppProviders } from './shell/App';
+import { loadStoredLanguage } from './i18n/LanguageContext';
 import './styles/index.css';
 
 const rootElement = document.getElementById('root');
 if (!rootElement) throw new Error('La página no tiene el elemento #root');
 
-createRoot(rootElement).render(
-  <StrictMode>
-    <AppProviders />
-  </StrictMode>,
+// The stored language's texts arrive first, so the first drawing is already in its words.
+void loadStoredLanguage().then(() =>
+  createRoot(rootElement).render(
+    <StrictMode>
+      <AppProviders />
+    </StrictMode>,
+  ),
 );

@@ -153,51 +153,109 @@ describe('native services in the host', () => {
   });
 });
 
-// Runs inside the page: link clicks, alert and print through the injected scripts.
-const pageScriptChecks = inPage(async () => {
-  // Keep the page where it is; registered after the host's listeners, so they decide first.
-  window.addEventListener('click', (e) => e.preventDefault());
-  const link = (href: string, target?: string) => {
-    const a = document.createElement('a');
-    a.href = href;
-    if (target) a.target = target;
-    a.textContent = href;
-    document.body.appendChild(a);
-    return a;
-  };
-  const click = (a: HTMLElement, init: MouseEventInit = {}) =>
-    a.dispatchEvent(new MouseEvent('click', { bubbles: true, cancelable: true, button: 0, ...init }));
-  click(link('https://example.com/new-window', '_blank'));
-  click(link('https://example.com/ctrl'), { ctrlKey: true });
-  click(link('mailto:ventas@example.com'), { shiftKey: true });
-  click(link('https://example.com/plain'));
-  click(link('https://example.com/alt'), { ctrlKey: true, altKey: true });
-  click(link('https://example.com/middle'), { ctrlKey: true, button: 1 });
-  click(link('ftp://example.com/x', '_blank'));
-  const inner = document.createElement('span');
-  link('tel:5551234', '_blank').appendChild(inner);
-  click(inner);
-  await window.alert('Guardado');
-  window.print();
-  await new Promise((r) => setTimeout(r, 1500));
-  return true;
-});
+// Runs inside the page: link clicks, alert and print through the injected scripts. Links
+// are clicked twice: by script (which must open nothing) and by the user (the test's real
+// mouse, once the page has told where they are).
+const LINKS: Array<[string, string | undefined, string]> = [
+  ['https://example.com/new-window', '_blank', ''],
+  ['https://example.com/ctrl', undefined, 'ctrl'],
+  ['mailto:ventas@example.com', undefined, 'shift'],
+  ['https://example.com/plain', undefined, ''],
+  ['https://example.com/alt', undefined, 'ctrl+alt'],
+  ['ftp://example.com/x', '_blank', ''],
+  ['tel:5551234', '_blank', ''],
+];
+const pageScriptChecks = inPage(
+  async (links: typeof LINKS) => {
+    // Keep the page where it is; registered after the host's listeners, so they decide first.
+    window.addEventListener('click', (e) => e.preventDefault());
+    const anchors = links.map(([href, target], i) => {
+      const a = document.createElement('a');
+      a.href = href;
+      if (target) a.target = target;
+      a.style.cssText = `position:fixed;left:20px;top:${20 + i * 30}px;width:300px;height:24px;display:block;z-index:99999;background:#333;color:#fff`;
+      // The last one is clicked on a span inside it.
+      if (i === links.length - 1) a.appendChild(document.createElement('span')).textContent = href;
+      else a.textContent = href;
+      document.body.appendChild(a);
+      return a;
+    });
+    const modifiers = (m: string): MouseEventInit => ({
+      ctrlKey: m.includes('ctrl'),
+      shiftKey: m.includes('shift'),
+      altKey: m.includes('alt'),
+    });
+    anchors.forEach((a, i) =>
+      (a.firstElementChild ?? a).dispatchEvent(
+        new MouseEvent('click', { bubbles: true, cancelable: true, button: 0, ...modifiers(links[i][2]) }),
+      ),
+    );
+    anchors[1].dispatchEvent(new MouseEvent('click', { bubbles: true, cancelable: true, button: 1, ctrlKey: true }));
+    await window.alert('Guardado');
+    window.print();
+    const bridge = (window as unknown as { hostBridge: { invoke: (c: string, a?: unknown) => Promise<unknown> } })
+      .hostBridge;
+    const settle = (p: Promise<unknown>) =>
+      p.then(
+        (value) => ({ ok: true, value }),
+        (value) => ({ ok: false, value }),
+      );
+    // Half of a surrogate pair in a text argument: still answered.
+    const lone = {
+      greet: await settle(bridge.invoke('greet', { name: 'Ana \uD800' })),
+      message: await settle(bridge.invoke('plugin:dialog|message', { message: 'Fin \uDC00' })),
+    };
+    let trusted = 0;
+    window.addEventListener('click', (e) => (trusted += e.isTrusted ? 1 : 0), true);
+    (window as unknown as { __testHost: { report: (v: unknown) => void } }).__testHost.report({
+      spots: anchors.map((a) => {
+        const r = a.getBoundingClientRect();
+        return [Math.round(r.left + 40), Math.round(r.top + r.height / 2)];
+      }),
+    });
+    const started = performance.now();
+    while (trusted < links.length && performance.now() - started < 20_000) await new Promise((r) => setTimeout(r, 50));
+    await new Promise((r) => setTimeout(r, 1000));
+    return { trusted, lone };
+  },
+  { arg: LINKS },
+);
 
 describe('scripts the host places in the page', () => {
   const session = hostSession();
 
-  it('sends link clicks, alert and print to the desktop by their rules', async () => {
+  it('sends user clicks on links, alert and print to the desktop by their rules; script clicks open nothing', async () => {
     const { display, home } = session;
     const host = await launchHost({ display, home: home.path, scripts: [pageScriptChecks], desktopAnswers: [] });
     try {
-      expect(await host.nextMessage(30_000)).toEqual({ ok: true, value: true });
+      const { spots } = (await host.nextMessage(30_000)) as { spots: Array<[number, number]> };
+      const id = await host.windowId();
+      for (const [i, [x, y]] of spots.entries()) {
+        const keys = LINKS[i][2] ? LINKS[i][2].split('+') : [];
+        await display.x('xdotool', 'mousemove', '--window', id, String(x), String(y));
+        for (const k of keys) await display.x('xdotool', 'keydown', k);
+        await display.x('xdotool', 'click', '1');
+        for (const k of keys.reverse()) await display.x('xdotool', 'keyup', k);
+        await new Promise((r) => setTimeout(r, 150));
+      }
+      expect(await host.nextMessage(30_000)).toEqual({
+        ok: true,
+        value: {
+          trusted: LINKS.length,
+          lone: {
+            greet: { ok: true, value: 'Hello, Ana \uFFFD! Greetings from the Corvantis host.' },
+            message: { ok: true, value: 'Ok' },
+          },
+        },
+      });
       expect(host.desktop).toEqual([
+        { dialog: 'message', message: 'Guardado', title: '', kind: 'info', buttons: ['Ok', '', ''] },
+        { dialog: 'print' },
+        { dialog: 'message', message: 'Fin \uFFFD', title: '', kind: 'info', buttons: ['Ok', '', ''] },
         { launch: 'shell', uri: 'https://example.com/new-window', program: null },
         { launch: 'opener', uri: 'https://example.com/ctrl', program: null },
         { launch: 'opener', uri: 'mailto:ventas@example.com', program: null },
         { launch: 'shell', uri: 'tel:5551234', program: null },
-        { dialog: 'message', message: 'Guardado', title: '', kind: 'info', buttons: ['Ok', '', ''] },
-        { dialog: 'print' },
       ]);
       expect(await host.close()).toBe(0);
     } finally {

@@ -57,6 +57,53 @@ describe('host window', () => {
   });
 });
 
+describe('host window before the page paints', () => {
+  const session = hostSession();
+
+  // From the moment the window maps, a corner of the view shows the page's own background
+  // until the page draws its dark screen: no light flash. GTK is dark before the window.
+  it('asks GTK for the dark theme before the window and starts in the page background colour', async () => {
+    const { display, home } = session;
+    const host = await launchHost({
+      display,
+      home: home.path,
+      scripts: [
+        inPage(async () => {
+          const root = document.getElementById('root')!;
+          for (let i = 0; i < 100 && root.childElementCount === 0; i++) await new Promise((r) => setTimeout(r, 50));
+          await new Promise((r) => setTimeout(r, 500));
+          return getComputedStyle(document.body).backgroundColor;
+        }),
+      ],
+    });
+    try {
+      const id = await host.windowId();
+      const samples: string[] = [];
+      const page = host.nextMessage();
+      let done = false;
+      void page.finally(() => (done = true));
+      while (!done) {
+        const text = await display
+          .x('import', '-window', id, '-crop', '1x1+1270+710', '-depth', '8', 'txt:-')
+          .catch(() => '');
+        const colour = /#[0-9A-F]{6}/i.exec(text)?.[0].toUpperCase();
+        if (colour) samples.push(colour);
+      }
+      const result = (await page) as { ok: boolean; value: string };
+      expect(result).toEqual({ ok: true, value: 'rgb(11, 15, 23)' });
+      // Before the page draws: its background; then the page's own dark screen, never light.
+      expect(samples.length).toBeGreaterThan(2);
+      expect(samples[0]).toBe('#0B0F17');
+      const light = samples.filter((c) => [1, 3, 5].some((i) => parseInt(c.slice(i, i + 2), 16) > 0x70));
+      expect(light).toEqual([]);
+      expect(host.theme()).toBe('dark');
+      expect(await host.close()).toBe(0);
+    } finally {
+      host.kill();
+    }
+  });
+});
+
 // Pids of the host's WebKit web processes.
 async function webProcessesOf(pid: number): Promise<number[]> {
   const found: number[] = [];

@@ -22,11 +22,11 @@
  *   `window.__testHost.report(value)` sends more messages and `window.__testHost.close()`
  *   closes the window.
  * - `launchHost` gives finer control: read messages one by one (`nextMessage`), find the X
- *   window (`windowId`), close it the way its close button does (`close()`: SIGTERM to the
- *   test host, which closes the window; the page's storage is flushed normally) and get the
+ *   window (`windowId`), close it the way its close button does (`close()`: SIGTERM, on which
+ *   both binaries close the window; the page's storage is flushed normally) and get the
  *   exit code. `{ shipped: true }` runs build/corvantis itself (no scripts, no messages);
- *   close that one with `closeWindow()`, which needs a display started with
- *   { windowManager: true } (openbox, Alt+F4). Never SIGKILL a host whose storage a test
+ *   `close()` or `closeWindow()` (Alt+F4, needs a display started with
+ *   { windowManager: true }, openbox) end it. Never SIGKILL a host whose storage a test
  *   reads later; `kill()` is only for cleaning up after a failure.
  * - Start a second run with the same `home` to check what survives a restart.
  * - `screenshot(display, 'name')` saves build/test-results/name.png (ImageMagick import).
@@ -183,11 +183,16 @@ export interface HostProcess {
   nextMessage(timeoutMs?: number): Promise<unknown>;
   /** Resolves once the window is on screen (test host only). */
   shown: Promise<void>;
+  /** GTK's theme variant when the window came on screen (test host only). */
+  theme(): string | undefined;
   stderr(): string;
   /** The X id of the host's visible window. */
   windowId(timeoutMs?: number): Promise<string>;
-  /** Closes the window as its close button does (test host) and returns the exit code. */
-  close(timeoutMs?: number): Promise<number | null>;
+  /**
+   * Sends SIGTERM (or `signal`), which closes the window as its close button does, and
+   * returns the exit code.
+   */
+  close(timeoutMs?: number, signal?: NodeJS.Signals): Promise<number | null>;
   /** Closes the window through the window manager (Alt+F4) and returns the exit code. */
   closeWindow(timeoutMs?: number): Promise<number | null>;
   exited: Promise<HostExit>;
@@ -217,7 +222,15 @@ export interface LaunchOptions {
 
 function hostEnv(display: XDisplay, home: string): NodeJS.ProcessEnv {
   const env: NodeJS.ProcessEnv = { ...process.env };
-  for (const k of ['XDG_CONFIG_HOME', 'XDG_DATA_HOME', 'XDG_CACHE_HOME', 'XDG_STATE_HOME', 'WAYLAND_DISPLAY'])
+  // The host runs as it ships: nothing of WebKit's own environment either.
+  for (const k of [
+    'XDG_CONFIG_HOME',
+    'XDG_DATA_HOME',
+    'XDG_CACHE_HOME',
+    'XDG_STATE_HOME',
+    'WAYLAND_DISPLAY',
+    'WEBKIT_DISABLE_COMPOSITING_MODE',
+  ])
     delete env[k];
   return {
     ...env,
@@ -225,8 +238,6 @@ function hostEnv(display: XDisplay, home: string): NodeJS.ProcessEnv {
     DISPLAY: display.name,
     GDK_BACKEND: 'x11',
     NO_AT_BRIDGE: '1',
-    // Read by WebKit: software rendering under Xvfb otherwise leaves the view blank.
-    WEBKIT_DISABLE_COMPOSITING_MODE: '1',
   };
 }
 
@@ -252,6 +263,7 @@ export async function launchHost(options: LaunchOptions): Promise<HostProcess> {
   let taken = 0;
   const waiters: Array<() => void> = [];
   let stderr = '';
+  let theme: string | undefined;
   let outBuffer = '';
   let markShown: () => void = () => {};
   const shown = new Promise<void>((r) => (markShown = r));
@@ -263,6 +275,7 @@ export async function launchHost(options: LaunchOptions): Promise<HostProcess> {
       const line = outBuffer.slice(0, nl);
       outBuffer = outBuffer.slice(nl + 1);
       if (line === '@@shown') markShown();
+      else if (line.startsWith('@@theme ')) theme = line.slice('@@theme '.length);
       else if (line.startsWith('@@desktop ')) desktop.push(JSON.parse(line.slice('@@desktop '.length)));
       else if (line.startsWith('@@message ')) {
         messages.push(JSON.parse(line.slice('@@message '.length)));
@@ -286,6 +299,7 @@ export async function launchHost(options: LaunchOptions): Promise<HostProcess> {
     messages,
     desktop,
     shown,
+    theme: () => theme,
     stderr: () => stderr,
     async nextMessage(timeoutMs = 20_000) {
       const until = Date.now() + timeoutMs;
@@ -312,8 +326,8 @@ export async function launchHost(options: LaunchOptions): Promise<HostProcess> {
         timeoutMs,
       );
     },
-    async close(timeoutMs = 15_000) {
-      if (!ended) child.kill('SIGTERM');
+    async close(timeoutMs = 15_000, signal: NodeJS.Signals = 'SIGTERM') {
+      if (!ended) child.kill(signal);
       return waitExit(timeoutMs);
     },
     async closeWindow(timeoutMs = 15_000) {

@@ -18,10 +18,15 @@ inline constexpr std::string_view kAppScheme = "corvantis";
 inline constexpr std::string_view kAppOrigin = "corvantis://localhost";
 // Vite's dev server, loaded only by a development build.
 inline constexpr std::string_view kDevServerOrigin = "http://localhost:1420";
+// The product version, given once by the build (CMake's project version).
+inline constexpr std::string_view kAppVersion = CORVANTIS_VERSION;
+// The page's own background (body, web/styles/index.css): the window and the view are
+// painted with it before the page's first frame.
+inline constexpr std::string_view kPageBackground = "#0b0f17";
 
 struct PackageInfo {
   std::string name = "corvantis";
-  std::string version = "0.1.1";
+  std::string version{kAppVersion};
   std::string authors = "Corvantis";
   std::string description = "Corvantis \u2014 Audio & Event Logistics";
 };
@@ -40,7 +45,7 @@ struct WindowConfig {
 
 struct AppConfig {
   std::string product_name = "corvantis";
-  std::string version = "0.1.1";
+  std::string version{kAppVersion};
   std::string identifier = kAppIdentifier;
   WindowConfig window;
   bool use_dev_server = false;  // true only in a development build

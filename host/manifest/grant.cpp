@@ -135,8 +135,7 @@ constexpr std::array<std::string_view, 108> kCommands = [] {
   return list;
 }();
 
-static_assert(std::adjacent_find(kCommands.begin(), kCommands.end()) == kCommands.end(),
-              "a command is listed twice");
+static_assert(std::adjacent_find(kCommands.begin(), kCommands.end()) == kCommands.end(), "a command is listed twice");
 
 }  // namespace
 

@@ -1,5 +1,7 @@
 #include "scopes.h"
 
+#include "percent.h"
+
 #include <array>
 #include <deque>
 #include <system_error>
@@ -16,13 +18,6 @@ bool has_control_char(std::string_view text) {
     if (c < 0x20 || c == 0x7f) return true;
   }
   return false;
-}
-
-int hex_value(char c) {
-  if (c >= '0' && c <= '9') return c - '0';
-  if (c >= 'a' && c <= 'f') return c - 'a' + 10;
-  if (c >= 'A' && c <= 'F') return c - 'A' + 10;
-  return -1;
 }
 
 bool starts_with_ci(std::string_view text, std::string_view prefix) {
@@ -49,31 +44,12 @@ std::optional<std::string> file_url_path(std::string_view url, std::string* erro
     rest = slash == std::string_view::npos ? std::string_view() : rest.substr(slash);
   }
   rest = rest.substr(0, rest.find_first_of("?#"));
-  std::string out;
-  out.reserve(rest.size());
-  for (size_t i = 0; i < rest.size(); ++i) {
-    if (rest[i] != '%') {
-      out.push_back(rest[i]);
-      continue;
-    }
-    if (i + 2 >= rest.size()) {
-      *error = "invalid file URL: " + std::string(url);
-      return std::nullopt;
-    }
-    const int a = hex_value(rest[i + 1]);
-    const int b = hex_value(rest[i + 2]);
-    if (a < 0 || b < 0) {
-      *error = "invalid file URL: " + std::string(url);
-      return std::nullopt;
-    }
-    out.push_back(static_cast<char>(a * 16 + b));
-    i += 2;
-  }
-  if (out.empty() || out.front() != '/') {
+  auto decoded = percent_decode(rest, BadEscape::Refuse);
+  if (!decoded || !decoded->starts_with('/')) {
     *error = "invalid file URL: " + std::string(url);
     return std::nullopt;
   }
-  return out;
+  return decoded;
 }
 
 void push_components(std::deque<std::string>& queue, std::string_view path, bool front) {
@@ -102,56 +78,6 @@ bool is_below(const fs::path& path, const fs::path& root) {
 }
 
 }  // namespace
-
-fs::path downloads_folder(const fs::path& home_dir, std::string_view user_dirs) {
-  const fs::path home(home_dir.empty() ? fs::path("/") : home_dir);
-  std::optional<fs::path> found;
-  size_t pos = 0;
-  while (pos < user_dirs.size()) {
-    size_t end = user_dirs.find('\n', pos);
-    if (end == std::string_view::npos) end = user_dirs.size();
-    std::string_view line = user_dirs.substr(pos, end - pos);
-    pos = end + 1;
-    while (!line.empty() && (line.front() == ' ' || line.front() == '\t')) line.remove_prefix(1);
-    constexpr std::string_view key = "XDG_DOWNLOAD_DIR";
-    if (!line.starts_with(key)) continue;
-    line.remove_prefix(key.size());
-    while (!line.empty() && (line.front() == ' ' || line.front() == '\t')) line.remove_prefix(1);
-    if (line.empty() || line.front() != '=') continue;
-    line.remove_prefix(1);
-    while (!line.empty() && (line.front() == ' ' || line.front() == '\t')) line.remove_prefix(1);
-    if (line.empty() || line.front() != '"') continue;
-    line.remove_prefix(1);
-    bool relative_to_home = false;
-    if (line.starts_with("$HOME")) {
-      line.remove_prefix(5);
-      relative_to_home = true;
-      if (!line.empty() && line.front() != '/' && line.front() != '"') continue;
-    } else if (line.empty() || line.front() != '/') {
-      continue;  // only "$HOME…" and absolute values are valid
-    }
-    std::string value;
-    bool closed = false;
-    for (size_t i = 0; i < line.size(); ++i) {
-      if (line[i] == '\\' && i + 1 < line.size()) {
-        value.push_back(line[++i]);
-      } else if (line[i] == '"') {
-        closed = true;
-        break;
-      } else {
-        value.push_back(line[i]);
-      }
-    }
-    if (!closed) continue;
-    if (relative_to_home) {
-      while (!value.empty() && value.front() == '/') value.erase(value.begin());
-      found = value.empty() ? home : home / value;
-    } else {
-      found = fs::path(value);
-    }
-  }
-  return found ? *found : home / "Downloads";
-}
 
 std::optional<fs::path> resolve_path(std::string_view raw, std::string* error) {
   std::string scratch;
@@ -231,8 +157,8 @@ bool entry_matches(const ScopeEntry& entry, const fs::path& resolved) {
 }
 
 FsScope::FsScope(const AppPaths& folders) {
-  const std::array<const fs::path*, 5> roots = {&folders.config, &folders.data, &folders.local_data,
-                                                &folders.cache, &folders.log};
+  const std::array<const fs::path*, 5> roots = {&folders.config, &folders.data, &folders.local_data, &folders.cache,
+                                                &folders.log};
   for (const fs::path* root : roots) allow_.push_back({*root, Reach::Self});
   for (const fs::path* root : roots) {
     allow_.push_back({*root, Reach::Self});
@@ -301,9 +227,7 @@ std::vector<ScopeEntry> FsScope::deny_entries() const {
   return deny_;
 }
 
-std::string forbidden_path(std::string_view raw) {
-  return "forbidden path: " + std::string(raw);
-}
+std::string forbidden_path(std::string_view raw) { return "forbidden path: " + std::string(raw); }
 
 bool opener_url_allowed(std::string_view url) {
   if (has_control_char(url)) return false;

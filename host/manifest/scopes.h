@@ -13,10 +13,6 @@
 
 namespace corvantis {
 
-// The user's Downloads folder: XDG_DOWNLOAD_DIR of `user_dirs` (the text of
-// $XDG_CONFIG_HOME/user-dirs.dirs, empty when there is none), else $HOME/Downloads.
-std::filesystem::path downloads_folder(const std::filesystem::path& home, std::string_view user_dirs);
-
 // Resolves a path argument the way the kernel would walk it: "." and repeated
 // separators dropped, ".." applied, every existing symbolic link followed (missing
 // tails kept as written). Accepts an absolute path or a local "file:" URL. nullopt with

@@ -2,8 +2,7 @@
 
 namespace corvantis {
 
-AppPaths app_paths_from_base(const std::filesystem::path& user_config,
-                             const std::filesystem::path& user_data,
+AppPaths app_paths_from_base(const std::filesystem::path& user_config, const std::filesystem::path& user_data,
                              const std::filesystem::path& user_cache) {
   AppPaths p;
   p.config = user_config / kAppIdentifier;

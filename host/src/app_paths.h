@@ -19,8 +19,7 @@ struct AppPaths {
 };
 
 // Builds the folders from the XDG base folders (config, data, cache); creates nothing.
-AppPaths app_paths_from_base(const std::filesystem::path& user_config,
-                             const std::filesystem::path& user_data,
+AppPaths app_paths_from_base(const std::filesystem::path& user_config, const std::filesystem::path& user_data,
                              const std::filesystem::path& user_cache);
 
 }  // namespace corvantis

@@ -1,5 +1,7 @@
 #include "assets.h"
 
+#include "percent.h"
+
 #include <algorithm>
 #include <cctype>
 
@@ -28,13 +30,6 @@ std::optional<std::vector<std::uint8_t>> decompress_asset(const AssetEntry& entr
 }
 
 namespace {
-
-int hex_value(char c) {
-  if (c >= '0' && c <= '9') return c - '0';
-  if (c >= 'a' && c <= 'f') return c - 'a' + 10;
-  if (c >= 'A' && c <= 'F') return c - 'A' + 10;
-  return -1;
-}
 
 // Length of the valid UTF-8 sequence at s[i], or 0 with `consumed` set to the length of the
 // maximal invalid prefix (at least 1), which becomes one replacement character.
@@ -105,8 +100,8 @@ std::string sniff(std::span<const std::uint8_t> d) {
   std::size_t i = 0;
   if (d.size() >= 3 && d[0] == 0xEF && d[1] == 0xBB && d[2] == 0xBF) i = 3;
   while (i < d.size() && (d[i] == ' ' || d[i] == '\t' || d[i] == '\n' || d[i] == '\r' || d[i] == '\f')) ++i;
-  std::string head = ascii_lower(std::string_view(reinterpret_cast<const char*>(d.data()) + i,
-                                                  std::min<std::size_t>(d.size() - i, 16)));
+  std::string head = ascii_lower(
+      std::string_view(reinterpret_cast<const char*>(d.data()) + i, std::min<std::size_t>(d.size() - i, 16)));
   for (std::string_view tag : {"<!doctype html", "<html", "<head", "<body", "<script"}) {
     if (head.starts_with(tag)) {
       // The tag name must end there: "<header" is no "<head".
@@ -123,19 +118,7 @@ std::string sniff(std::span<const std::uint8_t> d) {
 }  // namespace
 
 std::string percent_decode_lossy(std::string_view text) {
-  std::string bytes;
-  bytes.reserve(text.size());
-  for (std::size_t i = 0; i < text.size(); ++i) {
-    if (text[i] == '%' && i + 2 < text.size()) {
-      int h = hex_value(text[i + 1]), l = hex_value(text[i + 2]);
-      if (h >= 0 && l >= 0) {
-        bytes.push_back(static_cast<char>(h * 16 + l));
-        i += 2;
-        continue;
-      }
-    }
-    bytes.push_back(text[i]);
-  }
+  const std::string bytes = *percent_decode(text, BadEscape::Keep);
   std::string out;
   out.reserve(bytes.size());
   for (std::size_t i = 0; i < bytes.size();) {

@@ -36,9 +36,9 @@ std::optional<std::vector<std::uint8_t>> decompress_asset(const AssetEntry& entr
 struct AssetResponse {
   int status = 200;
   std::string content_type;
-  std::string served_key;                  // key of the entry served; empty on failure
+  std::string served_key;  // key of the entry served; empty on failure
   std::vector<std::uint8_t> body;
-  std::string allow_origin;                // Access-Control-Allow-Origin
+  std::string allow_origin;  // Access-Control-Allow-Origin
 };
 
 // Answers one request of the webview for `url` from the table; `origin` is the window's
@@ -46,8 +46,8 @@ struct AssetResponse {
 AssetResponse serve_asset(const AssetTable& table, std::string_view url, std::string_view origin);
 
 // Steps of the request algorithm, exposed for tests.
-std::string percent_decode_lossy(std::string_view text);   // invalid UTF-8 -> U+FFFD
-std::string asset_key_for_path(std::string_view path);      // "a\\b//c" -> "/a/b/c"
+std::string percent_decode_lossy(std::string_view text);  // invalid UTF-8 -> U+FFFD
+std::string asset_key_for_path(std::string_view path);    // "a\\b//c" -> "/a/b/c"
 std::string content_type_for(std::string_view key, std::span<const std::uint8_t> content);
 std::string content_type_by_extension(std::string_view key);
 

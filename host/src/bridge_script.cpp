@@ -1,5 +1,7 @@
 #include "bridge_script.h"
 
+#include "page_bytes.h"
+
 namespace corvantis {
 
 namespace {
@@ -32,9 +34,23 @@ constexpr std::string_view kTemplate = R"JS((function () {
     return id;
   }
   function unregisterCallback(id) { callbacks.delete(id); }
-  function deliver(id, value) {
+  // Bytes wait in the host under `bytesKey`: fetched from the app's own scheme, they reach
+  // the caller as a Uint8Array; a failed fetch goes to the call's error callback.
+  var errorOf = new Map();
+  function deliver(id, value, bytesKey) {
     var callback = callbacks.get(id);
-    if (callback) callback(value);
+    if (!callback) return;
+    if (typeof bytesKey !== 'string') return callback(value);
+    var fail = callbacks.get(errorOf.get(id));
+    fetch('/@BYTES_PATH@' + bytesKey)
+      .then(function (response) {
+        if (!response.ok) throw new Error('status ' + response.status);
+        return response.arrayBuffer();
+      })
+      .then(function (buffer) { callback(new Uint8Array(buffer)); })
+      .catch(function (e) {
+        if (fail) fail('the answer\'s bytes could not be read: ' + (e && e.message ? e.message : String(e)));
+      });
   }
   function bytesOf(args) {
     if (args instanceof ArrayBuffer) return new Uint8Array(args);
@@ -65,8 +81,9 @@ constexpr std::string_view kTemplate = R"JS((function () {
   }
   function invoke(cmd, args, options) {
     return new Promise(function (resolve, reject) {
-      var ok = transformCallback(function (value) { unregisterCallback(err); resolve(value); }, true);
-      var err = transformCallback(function (error) { unregisterCallback(ok); reject(error); }, true);
+      var ok = transformCallback(function (value) { errorOf.delete(ok); unregisterCallback(err); resolve(value); }, true);
+      var err = transformCallback(function (error) { errorOf.delete(ok); unregisterCallback(ok); reject(error); }, true);
+      errorOf.set(ok, err);
       try {
         var bytes = bytesOf(args);
         var message = { key: KEY, cmd: String(cmd), callback: ok, error: err, headers: headersOf(options) };
@@ -87,6 +104,7 @@ constexpr std::string_view kTemplate = R"JS((function () {
           send(text);
         }
       } catch (e) {
+        errorOf.delete(ok);
         unregisterCallback(ok);
         unregisterCallback(err);
         reject('invalid IPC message for command ' + String(cmd) + ': ' + (e && e.message ? e.message : String(e)));
@@ -116,6 +134,7 @@ std::string bridge_script(std::string_view invoke_key, std::size_t max_body_byte
   replace_all(script, "@KEY@", invoke_key);
   replace_all(script, "@MAX_BODY@", std::to_string(max_body_bytes));
   replace_all(script, "@MAX_MESSAGE@", std::to_string(max_message_chars));
+  replace_all(script, "/@BYTES_PATH@", PageBytes::kPath);
   return script;
 }
 

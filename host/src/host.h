@@ -1,10 +1,13 @@
 // Host start-up: services, dispatcher, application context, window `main`, event loop.
+// Platform-free: the desktop (window, dialogs) comes in as a DesktopBackend.
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "desktop_backend.h"
 #include "ipc.h"
 
 namespace corvantis {
@@ -23,21 +26,19 @@ struct HostOptions {
   // Receives what page scripts post to window.webkit.messageHandlers.corvantisTest
   // (the handler exists only when this is set). Called on the window's thread.
   std::function<void(const std::string& message)> on_test_message;
-  // Called on the window's thread once the window is shown; the argument closes it the
-  // way its close button does.
-  std::function<void(std::function<void()> close_window)> on_window_shown;
+  // Called on the window's thread once the window is shown.
+  std::function<void()> on_window_shown;
   // Consulted for commands the host's dispatcher does not know.
   HostCommandHandler extra_host_commands;
-  // Called after the services are registered and before the window is made, so a test
-  // build can swap a service's backend (for example dialogs a test can answer).
-  std::function<void(ServiceRegistry&, HostRuntime&)> customize_services;
+  // The other rendering mode, for measuring it beside the one that ships.
+  std::optional<Rendering> rendering;
 };
 
-// Runs the application and returns the process exit code (0 after the window closes,
-// 101 after a start-up or run failure, with a message on stderr).
-int run_host(const HostOptions& options);
+// Runs the application on `desktop` and returns the process exit code (0 after the window
+// closes, 101 after a start-up or run failure, with a message on stderr).
+int run_host(const HostOptions& options, DesktopBackend& desktop);
 
-// The shipped entry: run_host with the defaults.
+// The shipped entry: run_host with the defaults on the GTK desktop.
 int start_host();
 
 }  // namespace corvantis

@@ -36,6 +36,22 @@ bool Reply::answered() const { return state_->answered.load(); }
 
 const std::string& Reply::command() const { return state_->command; }
 
+Service::Service(std::string_view name, std::vector<Command> commands, std::string_view page_script)
+    : name_(name), commands_(std::move(commands)), page_script_(page_script) {}
+
+void Service::handle(const std::string& command, IpcRequest request, Reply reply) const {
+  for (const Command& c : commands_) {
+    if (c.name == command) return c.run(std::move(request), std::move(reply));
+  }
+  reply.reject(not_found_text("plugin:" + std::string(name_) + "|" + command));
+}
+
+std::vector<std::string_view> Service::command_names() const {
+  std::vector<std::string_view> out;
+  for (const Command& c : commands_) out.push_back(c.name);
+  return out;
+}
+
 void ServiceRegistry::add(std::unique_ptr<Service> service) {
   if (!service) throw std::invalid_argument("cannot register a null service");
   if (find(service->name())) {
@@ -62,12 +78,9 @@ std::string not_allowed_text(std::string_view command) {
   return "Command " + std::string(command) + " not allowed by ACL";
 }
 
-std::string not_found_text(std::string_view command) {
-  return "Command " + std::string(command) + " not found";
-}
+std::string not_found_text(std::string_view command) { return "Command " + std::string(command) + " not found"; }
 
-IpcRouter::IpcRouter(const ServiceRegistry& services, const PermissionGrant& grant,
-                     HostCommandHandler host_commands)
+IpcRouter::IpcRouter(const ServiceRegistry& services, const PermissionGrant& grant, HostCommandHandler host_commands)
     : services_(services), grant_(grant), host_commands_(std::move(host_commands)) {}
 
 void IpcRouter::route(IpcRequest request, Reply reply) const {

@@ -6,8 +6,7 @@
 //     anything else                -> dispatch_host_command
 //     not handled                  -> "Command {} not found"
 //
-// Nothing here depends on GTK; a service that needs the window gets it through
-// HostRuntime::parent_window() on the main thread.
+// Nothing here depends on GTK; a service reaches the desktop through DesktopBackend.
 #pragma once
 
 #include <cstddef>
@@ -20,9 +19,6 @@
 #include <vector>
 
 #include <nlohmann/json.hpp>
-
-struct _GtkWindow;      // GTK's GtkWindow, kept opaque here.
-struct _WebKitWebView;  // WebKitGTK's WebKitWebView, kept opaque here.
 
 namespace corvantis {
 
@@ -37,9 +33,9 @@ inline constexpr std::string_view kMainWindowLabel = "main";
 // One command as it reaches the host. A file write carries raw bytes in `body` and its
 // parameters in `headers`; every other command carries a JSON object in `args`.
 struct IpcRequest {
-  std::string command;                         // "greet", "plugin:fs|write_file", ...
-  Json args = Json::object();                  // always an object
-  std::vector<std::uint8_t> body;              // raw bytes; empty unless has_body
+  std::string command;             // "greet", "plugin:fs|write_file", ...
+  Json args = Json::object();      // always an object
+  std::vector<std::uint8_t> body;  // raw bytes; empty unless has_body
   bool has_body = false;
   std::map<std::string, std::string> headers;  // header names in lower case
   std::string window_label;                    // label of the sending window ("main")
@@ -73,33 +69,48 @@ using MainThreadPost = std::function<void(std::function<void()>)>;
 
 // What the host lends to every service. Lives as long as the window does.
 struct HostRuntime {
-  MainThreadPost post_to_main;        // GTK calls must go through this
-  WorkerPool* workers = nullptr;      // blocking service work (file I/O, process waits)
-  const AppPaths* paths = nullptr;    // per-user folders of the application identifier
-  // The window `main`, or null before it exists / after it is gone. Main thread only.
-  std::function<_GtkWindow*()> parent_window;
+  MainThreadPost post_to_main;      // desktop calls must go through this
+  WorkerPool* workers = nullptr;    // blocking service work (file I/O)
+  const AppPaths* paths = nullptr;  // per-user folders of the application identifier
 };
 
-// A native service reachable as "plugin:<name>|<command>".
+// A native service reachable as "plugin:<name>|<command>". Each service names its commands
+// once, in its table; dispatch and the not-found answer derive from it.
 class Service {
  public:
+  // Called on the window's thread for a command the grant has allowed. Must answer `reply`
+  // exactly once (directly or later from any thread); long or blocking work goes to
+  // HostRuntime::workers, never onto the window's thread.
+  using Handler = std::function<void(IpcRequest, Reply)>;
+  struct Command {
+    std::string_view name;
+    Handler run;
+  };
+
+  Service(std::string_view name, std::vector<Command> commands, std::string_view page_script = {});
   virtual ~Service() = default;
-  virtual std::string_view name() const = 0;
+  Service(const Service&) = delete;
+  Service& operator=(const Service&) = delete;
+
+  std::string_view name() const { return name_; }
   // Script placed in every page at document start after the bridge script; empty for none.
-  virtual std::string page_script() const { return {}; }
-  // Called on the window's thread for a command the grant has allowed. `command` is the
-  // part after "|". Must answer `reply` exactly once (directly or later from any thread);
-  // long or blocking work goes to HostRuntime::workers, never onto the window's thread.
-  virtual void handle(const std::string& command, IpcRequest request, Reply reply) = 0;
-  // Called on the window's thread once the webview of the window `main` exists, before the
-  // page loads: the place to connect webview or web-context signals (downloads, printing).
-  virtual void webview_ready(_WebKitWebView* /*view*/) {}
+  std::string_view page_script() const { return page_script_; }
+  // `command` is the part after "|"; a name outside the table is answered "not found".
+  void handle(const std::string& command, IpcRequest request, Reply reply) const;
+  std::vector<std::string_view> command_names() const;
+
+ private:
+  std::string_view name_;
+  std::vector<Command> commands_;
+  std::string_view page_script_;
 };
 
-// Registered services in registration order (the host registers opener, dialog, fs, shell,
-// process, then resources).
+// Registered services in registration order.
 class ServiceRegistry {
  public:
+  ServiceRegistry() = default;
+  ServiceRegistry(ServiceRegistry&&) = default;
+  ServiceRegistry& operator=(ServiceRegistry&&) = default;
   // Throws std::invalid_argument for a null service or a name already taken.
   void add(std::unique_ptr<Service> service);
   Service* find(std::string_view name) const;
@@ -129,18 +140,14 @@ class DenyAllGrant final : public PermissionGrant {
 using HostCommandHandler = std::function<bool(const IpcRequest&, const Reply&)>;
 bool dispatch_host_command(const IpcRequest& request, const Reply& reply);
 
-// Native services and grant, provided by the services module (host/src/services,
-// host/manifest). The host calls make_native_service once per name in registration order
-// and registers a bare named service where it returns null.
-std::unique_ptr<Service> make_native_service(std::string_view name, HostRuntime& runtime);
+// The resolved grant (host/manifest/grant.cpp).
 std::unique_ptr<PermissionGrant> make_permission_grant(const AppPaths& paths);
 
 // Routes an accepted command: grant and service for "plugin:" names, the host dispatcher
 // for the rest, "Command {} not found" when nobody handles it.
 class IpcRouter {
  public:
-  IpcRouter(const ServiceRegistry& services, const PermissionGrant& grant,
-            HostCommandHandler host_commands);
+  IpcRouter(const ServiceRegistry& services, const PermissionGrant& grant, HostCommandHandler host_commands);
   void route(IpcRequest request, Reply reply) const;
 
  private:

@@ -17,23 +17,38 @@ std::string missing_key_cause(std::string_view command, std::string_view key) {
 std::string type_error_cause(const Json& value, std::string_view expected) {
   std::string found;
   switch (value.type()) {
-    case Json::value_t::null: found = "null"; break;
-    case Json::value_t::boolean: found = std::string("boolean `") + (value.get<bool>() ? "true" : "false") + "`"; break;
+    case Json::value_t::null:
+      found = "null";
+      break;
+    case Json::value_t::boolean:
+      found = std::string("boolean `") + (value.get<bool>() ? "true" : "false") + "`";
+      break;
     case Json::value_t::number_integer:
-    case Json::value_t::number_unsigned: found = "integer `" + value.dump() + "`"; break;
-    case Json::value_t::number_float: found = "floating point `" + value.dump() + "`"; break;
-    case Json::value_t::string: found = "string " + value.dump(-1, ' ', true, Json::error_handler_t::replace); break;
-    case Json::value_t::array: found = "sequence"; break;
-    case Json::value_t::object: found = "map"; break;
-    default: found = "value"; break;
+    case Json::value_t::number_unsigned:
+      found = "integer `" + value.dump() + "`";
+      break;
+    case Json::value_t::number_float:
+      found = "floating point `" + value.dump() + "`";
+      break;
+    case Json::value_t::string:
+      found = "string " + value.dump(-1, ' ', true, Json::error_handler_t::replace);
+      break;
+    case Json::value_t::array:
+      found = "sequence";
+      break;
+    case Json::value_t::object:
+      found = "map";
+      break;
+    default:
+      found = "value";
+      break;
   }
   std::string out = "invalid type: ";
   out.append(found).append(", expected ").append(expected);
   return out;
 }
 
-std::optional<std::string> required_text_arg(const IpcRequest& request, std::string_view key,
-                                             const Reply& reply) {
+std::optional<std::string> required_text_arg(const IpcRequest& request, std::string_view key, const Reply& reply) {
   auto it = request.args.find(key);
   if (it == request.args.end()) {
     reply.reject(invalid_args_text(key, request.command, missing_key_cause(request.command, key)));

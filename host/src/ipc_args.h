@@ -18,7 +18,6 @@ std::string missing_key_cause(std::string_view command, std::string_view key);
 std::string type_error_cause(const Json& value, std::string_view expected);
 
 // Reads the required text argument `key`; on failure rejects `reply` and returns nothing.
-std::optional<std::string> required_text_arg(const IpcRequest& request, std::string_view key,
-                                             const Reply& reply);
+std::optional<std::string> required_text_arg(const IpcRequest& request, std::string_view key, const Reply& reply);
 
 }  // namespace corvantis

@@ -36,6 +36,21 @@ std::optional<std::uint32_t> callback_id(const Json& message, const char* field)
   return static_cast<std::uint32_t>(v);
 }
 
+int hex4(std::string_view text, std::size_t at) {
+  if (at + 4 > text.size()) return -1;
+  int value = 0;
+  for (std::size_t i = at; i < at + 4; ++i) {
+    const char c = text[i];
+    const int d = c >= '0' && c <= '9'   ? c - '0'
+                  : c >= 'a' && c <= 'f' ? c - 'a' + 10
+                  : c >= 'A' && c <= 'F' ? c - 'A' + 10
+                                         : -1;
+    if (d < 0) return -1;
+    value = value * 16 + d;
+  }
+  return value;
+}
+
 std::string quoted(const Json* v) {
   if (!v) return "<none>";
   if (v->is_string()) return v->get<std::string>();
@@ -44,23 +59,25 @@ std::string quoted(const Json* v) {
 
 }  // namespace
 
-IpcChannel::IpcChannel(std::string invoke_key, std::vector<std::string> local_origins,
-                       const IpcRouter& router, std::ostream& log, ChannelLimits limits)
+IpcChannel::IpcChannel(std::string invoke_key, std::vector<std::string> local_origins, const IpcRouter& router,
+                       std::ostream& log, ChannelLimits limits)
     : key_(std::move(invoke_key)),
       local_origins_(std::move(local_origins)),
       router_(router),
       log_(log),
       limits_(limits) {}
 
-void IpcChannel::receive(std::string_view text, std::optional<std::string_view> body_base64,
-                         std::string_view page_url, std::string_view window_label,
-                         DeliverFn deliver) const {
+void IpcChannel::receive(std::string_view text, std::optional<std::string_view> body_base64, std::string_view page_url,
+                         std::string_view window_label, DeliverFn deliver) const {
   if (text.size() > limits_.max_message_bytes) {
     log_ << "corvantis: IPC message dropped: " << text.size() << " bytes exceed the limit of "
          << limits_.max_message_bytes << " bytes\n";
     return;
   }
   Json message = Json::parse(text, nullptr, /*allow_exceptions=*/false);
+  // A JavaScript string may hold half of a surrogate pair, which JSON.stringify writes as a
+  // lone escape that a strict reader refuses: read it as U+FFFD, so the call is answered.
+  if (message.is_discarded()) message = Json::parse(well_formed_json_escapes(text), nullptr, false);
   if (message.is_discarded() || !message.is_object()) {
     log_ << "corvantis: IPC message dropped: not a JSON object\n";
     return;
@@ -69,8 +86,8 @@ void IpcChannel::receive(std::string_view text, std::optional<std::string_view> 
   // The key comes first: without it nothing is answered, not even an error.
   auto key = message.find("key");
   if (key == message.end() || !key->is_string() || key->get<std::string>() != key_) {
-    log_ << "corvantis: IPC message dropped: invalid invoke key (expected `" << key_
-         << "`, received `" << quoted(key == message.end() ? nullptr : &*key) << "`)\n";
+    log_ << "corvantis: IPC message dropped: invalid invoke key (expected `" << key_ << "`, received `"
+         << quoted(key == message.end() ? nullptr : &*key) << "`)\n";
     return;
   }
   auto ok_id = callback_id(message, "callback");
@@ -84,7 +101,7 @@ void IpcChannel::receive(std::string_view text, std::optional<std::string_view> 
   std::string cmd = cmd_it != message.end() && cmd_it->is_string() ? cmd_it->get<std::string>() : "";
   std::uint32_t ok = *ok_id, err = *error_id;
   Reply reply(cmd, [deliver = std::move(deliver), ok, err](bool success, Json value) {
-    if (deliver) deliver(success ? ok : err, value);
+    if (deliver) deliver(success ? ok : err, std::move(value));
   });
 
   if (cmd.empty()) {
@@ -123,9 +140,10 @@ void IpcChannel::receive(std::string_view text, std::optional<std::string_view> 
   }
   if (body_base64) {
     // Checked before decoding: four Base64 characters carry three bytes.
+    // Padding counts only on a whole group: "=" alone is no Base64, not a huge size.
     std::size_t size = body_base64->size() / 4 * 3;
-    if (body_base64->ends_with("==")) size -= 2;
-    else if (body_base64->ends_with("=")) size -= 1;
+    const std::size_t padding = body_base64->ends_with("==") ? 2 : body_base64->ends_with("=") ? 1 : 0;
+    size = size >= padding ? size - padding : 0;
     if (size > limits_.max_body_bytes) {
       reply.reject("invalid IPC message for command " + cmd + ": body of " + std::to_string(size) +
                    " bytes exceeds the limit of " + std::to_string(limits_.max_body_bytes) + " bytes");
@@ -146,6 +164,36 @@ void IpcChannel::receive(std::string_view text, std::optional<std::string_view> 
   request.local = !request.origin.empty() &&
                   std::find(local_origins_.begin(), local_origins_.end(), request.origin) != local_origins_.end();
   router_.route(std::move(request), std::move(reply));
+}
+
+std::string well_formed_json_escapes(std::string_view text) {
+  std::string out;
+  out.reserve(text.size());
+  auto is_high = [](int u) { return u >= 0xD800 && u <= 0xDBFF; };
+  auto is_low = [](int u) { return u >= 0xDC00 && u <= 0xDFFF; };
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    if (text[i] != '\\' || i + 1 >= text.size()) {
+      out.push_back(text[i]);
+      continue;
+    }
+    if (text[i + 1] != 'u') {  // any other escape, "\\" included, passes whole
+      out.append(text, i, 2);
+      ++i;
+      continue;
+    }
+    const int unit = hex4(text, i + 2);
+    if (is_high(unit) && text.substr(i + 6, 2) == "\\u" && is_low(hex4(text, i + 8))) {
+      out.append(text, i, 12);  // a whole pair
+      i += 11;
+    } else if (is_high(unit) || is_low(unit)) {
+      out += "\\ufffd";
+      i += 5;
+    } else {
+      out.append(text, i, 2);
+      ++i;
+    }
+  }
+  return out;
 }
 
 std::string origin_of(std::string_view url) {
@@ -169,6 +217,11 @@ std::string origin_of(std::string_view url) {
 std::string deliver_script(std::uint32_t id, const Json& value) {
   return "window.__corvantisIpcDeliver&&window.__corvantisIpcDeliver(" + std::to_string(id) + "," +
          value.dump(-1, ' ', /*ensure_ascii=*/true, Json::error_handler_t::replace) + ")";
+}
+
+std::string deliver_bytes_script(std::uint32_t id, std::string_view key) {
+  return "window.__corvantisIpcDeliver&&window.__corvantisIpcDeliver(" + std::to_string(id) + ",null,\"" +
+         std::string(key) + "\")";
 }
 
 std::optional<std::vector<std::uint8_t>> base64_decode(std::string_view text) {

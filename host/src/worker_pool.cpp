@@ -17,7 +17,25 @@ WorkerPool::~WorkerPool() {
     stopping_ = true;
   }
   wake_.notify_all();
-  for (auto& t : threads_) t.join();
+  for (auto& t : threads_) {
+    if (t.joinable()) t.join();
+  }
+}
+
+bool WorkerPool::stop(std::chrono::milliseconds grace) {
+  std::unique_lock lock(mutex_);
+  stopping_ = true;
+  wake_.notify_all();
+  const bool drained = idle_.wait_for(lock, grace, [this] { return queue_.empty() && running_ == 0; });
+  lock.unlock();
+  for (auto& t : threads_) {
+    if (drained) {
+      t.join();
+    } else {
+      t.detach();
+    }
+  }
+  return drained;
 }
 
 bool WorkerPool::post(std::function<void()> task) {
@@ -39,6 +57,7 @@ void WorkerPool::run() {
       if (queue_.empty()) return;  // stopping and drained
       task = std::move(queue_.front());
       queue_.pop_front();
+      ++running_;
     }
     try {
       task();
@@ -47,6 +66,10 @@ void WorkerPool::run() {
     } catch (...) {
       std::cerr << "corvantis: worker task failed\n";
     }
+    task = nullptr;  // what it held goes before the pool counts it done
+    std::lock_guard lock(mutex_);
+    --running_;
+    if (queue_.empty() && running_ == 0) idle_.notify_all();
   }
 }
 

@@ -30,15 +30,15 @@ TEST_P(StaysInApp, OnlyForTheAppsOwnOrigins) {
 
 INSTANTIATE_TEST_SUITE_P(
     Urls, StaysInApp,
-    ::testing::Values(StayCase{"corvantis://localhost/index.html", true}, StayCase{"CORVANTIS://LocalHost/inventory", true},
-                      StayCase{"http://localhost:1420/", true}, StayCase{"blob:corvantis://localhost/5f1c", true},
-                      StayCase{"about:blank", true}, StayCase{"about:srcdoc", true},
-                      StayCase{"http://localhost:1421/", false}, StayCase{"http://localhost/", false},
-                      StayCase{"https://example.com/", false}, StayCase{"corvantis://localhost.evil.example/", false},
-                      StayCase{"corvantis://localhost@evil.example/", false}, StayCase{"blob:https://example.com/1", false},
-                      StayCase{"about:blankness", false}, StayCase{"about:config", false},
-                      StayCase{"data:text/html,<p>x", false}, StayCase{"mailto:ventas@example.com", false},
-                      StayCase{"file:///etc/passwd", false}, StayCase{"", false}));
+    ::testing::Values(
+        StayCase{"corvantis://localhost/index.html", true}, StayCase{"CORVANTIS://LocalHost/inventory", true},
+        StayCase{"http://localhost:1420/", true}, StayCase{"blob:corvantis://localhost/5f1c", true},
+        StayCase{"about:blank", true}, StayCase{"about:srcdoc", true}, StayCase{"http://localhost:1421/", false},
+        StayCase{"http://localhost/", false}, StayCase{"https://example.com/", false},
+        StayCase{"corvantis://localhost.evil.example/", false}, StayCase{"corvantis://localhost@evil.example/", false},
+        StayCase{"blob:https://example.com/1", false}, StayCase{"about:blankness", false},
+        StayCase{"about:config", false}, StayCase{"data:text/html,<p>x", false},
+        StayCase{"mailto:ventas@example.com", false}, StayCase{"file:///etc/passwd", false}, StayCase{"", false}));
 
 }  // namespace
 }  // namespace corvantis

@@ -3,8 +3,8 @@
 
 #include <gtest/gtest.h>
 
-#include "asset_fixture.h"
 #include "assets.h"
+#include "support/asset_fixture.h"
 
 namespace corvantis {
 namespace {
@@ -122,14 +122,12 @@ INSTANTIATE_TEST_SUITE_P(
                       TypeCase{"/assets/index-1.js", "import{a}from'./b.js';", "text/javascript"},
                       TypeCase{"/assets/x.mjs", "export default 1", "text/javascript"},
                       TypeCase{"/assets/index-1.css", "@layer base{}", "text/css"},
-                      TypeCase{"/logo.png", kPng, "image/png"},
-                      TypeCase{"/logo-renamed.js", kPng, "image/png"},
+                      TypeCase{"/logo.png", kPng, "image/png"}, TypeCase{"/logo-renamed.js", kPng, "image/png"},
                       TypeCase{"/favicon.svg", "<svg xmlns=\"http://www.w3.org/2000/svg\"/>", "image/svg+xml"},
                       TypeCase{"/template.svg", "<?xml version=\"1.0\"?><svg/>", "image/svg+xml"},
                       TypeCase{"/icon.ico", kIco, "image/vnd.microsoft.icon"},
                       TypeCase{"/data.json", "{\"a\":1}", "application/json"},
-                      TypeCase{"/notes.txt", "hello", "text/plain"},
-                      TypeCase{"/table.csv", "a;b", "text/csv"},
+                      TypeCase{"/notes.txt", "hello", "text/plain"}, TypeCase{"/table.csv", "a;b", "text/csv"},
                       TypeCase{"/Thumbs", "\x01\x02", "application/octet-stream"},
                       TypeCase{"/Thumbs.db", "\x01\x02", "text/html"},
                       TypeCase{"/header.js", "<header>not html</header>", "text/javascript"}));
@@ -149,8 +147,7 @@ INSTANTIATE_TEST_SUITE_P(Escapes, PercentDecoding,
                          ::testing::Values(DecodeCase{"a%20b", "a b"}, DecodeCase{"%41%6a", "Aj"},
                                            DecodeCase{"%C3%BC", "\xC3\xBC"}, DecodeCase{"%zz%4", "%zz%4"},
                                            DecodeCase{"end%", "end%"}, DecodeCase{"%FF", "\xEF\xBF\xBD"},
-                                           DecodeCase{"%E2%82", "\xEF\xBF\xBD"},
-                                           DecodeCase{"%C3(", "\xEF\xBF\xBD("},
+                                           DecodeCase{"%E2%82", "\xEF\xBF\xBD"}, DecodeCase{"%C3(", "\xEF\xBF\xBD("},
                                            DecodeCase{"%ED%A0%80", "\xEF\xBF\xBD\xEF\xBF\xBD\xEF\xBF\xBD"},
                                            DecodeCase{"%F0%9F%98%80", "\xF0\x9F\x98\x80"}));
 

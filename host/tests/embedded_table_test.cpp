@@ -5,8 +5,8 @@
 #include <gtest/gtest.h>
 
 #include "app_config.h"
-#include "asset_fixture.h"
 #include "assets.h"
+#include "support/asset_fixture.h"
 
 namespace corvantis {
 namespace {

@@ -6,8 +6,11 @@
 
 #include <gtest/gtest.h>
 
+#include <future>
+
 #include "ipc.h"
 #include "ipc_channel.h"
+#include "page_bytes.h"
 #include "worker_pool.h"
 
 namespace corvantis {
@@ -23,19 +26,28 @@ struct Answer {
 // Records what a service receives and answers it with its command name.
 class EchoService : public Service {
  public:
-  explicit EchoService(std::string name) : name_(std::move(name)) {}
-  std::string_view name() const override { return name_; }
-  void handle(const std::string& command, IpcRequest request, Reply reply) override {
-    last = std::move(request);
-    if (command == "throw") throw std::runtime_error("service fault");
-    if (command == "silent") return;  // drops the reply
-    reply.resolve(command);
-    reply.reject("second answer");
-  }
+  explicit EchoService(std::string_view name)
+      : Service(name, {
+                          {"write_file", echo("write_file")},
+                          {"exists", echo("exists")},
+                          {"read_file", echo("read_file")},
+                          {"throw",
+                           [this](IpcRequest r, Reply) {
+                             last = std::move(r);
+                             throw std::runtime_error("service fault");
+                           }},
+                          {"silent", [this](IpcRequest r, Reply) { last = std::move(r); }},  // drops the reply
+                      }) {}
   std::optional<IpcRequest> last;
 
  private:
-  std::string name_;
+  Handler echo(std::string_view command) {
+    return [this, command](IpcRequest request, Reply reply) {
+      last = std::move(request);
+      reply.resolve(std::string(command));
+      reply.reject("second answer");
+    };
+  }
 };
 
 class AllowAll : public PermissionGrant {
@@ -53,8 +65,8 @@ class Channel : public ::testing::Test {
 
   // Sends a message and returns the answers it produced.
   std::vector<Answer> send(const Json& message, std::optional<std::string> body = std::nullopt,
-                           const PermissionGrant* grant = nullptr, std::string page = "corvantis://localhost/index.html",
-                           ChannelLimits limits = {}) {
+                           const PermissionGrant* grant = nullptr,
+                           std::string page = "corvantis://localhost/index.html", ChannelLimits limits = {}) {
     DenyAllGrant deny;
     IpcRouter router(services, grant ? *grant : deny, dispatch_host_command);
     IpcChannel channel(kKey, {"corvantis://localhost"}, router, log, limits);
@@ -62,7 +74,9 @@ class Channel : public ::testing::Test {
     std::optional<std::string_view> view;
     if (body) view = *body;
     channel.receive(message.is_string() ? message.get<std::string>() : message.dump(), view, page, "main",
-                    [&](std::uint32_t id, const Json& v) { answers.push_back({id, v}); });
+                    [&](std::uint32_t id, const Json& v) {
+                      answers.push_back({id, v});
+                    });
     return answers;
   }
 
@@ -106,15 +120,24 @@ INSTANTIATE_TEST_SUITE_P(
         CommandCase{"GreetWithUnicodeName", "greet", {{"name", "Jos\xC3\xA9"}}, true, "Jos\xC3\xA9"},
         CommandCase{"GreetWithoutName", "greet", Json::object(), false,
                     "invalid args `name` for command `greet`: command greet missing required key name"},
-        CommandCase{"GreetWithNumber", "greet", {{"name", 42}}, false,
+        CommandCase{"GreetWithNumber",
+                    "greet",
+                    {{"name", 42}},
+                    false,
                     "invalid args `name` for command `greet`: invalid type: integer `42`, expected a string"},
-        CommandCase{"GreetWithNull", "greet", {{"name", nullptr}}, false,
+        CommandCase{"GreetWithNull",
+                    "greet",
+                    {{"name", nullptr}},
+                    false,
                     "invalid args `name` for command `greet`: invalid type: null, expected a string"},
         CommandCase{"OtherLetterCase", "Greet", {{"name", "Ana"}}, false, "Command Greet not found"},
         CommandCase{"UnknownName", "delete_everything", Json::object(), false, "Command delete_everything not found"},
         CommandCase{"ServiceWithoutGrant", "plugin:fs|write_file", Json::object(), false,
                     "Command plugin:fs|write_file not allowed by ACL"},
-        CommandCase{"ProcessExitWithoutGrant", "plugin:process|exit", {{"code", 0}}, false,
+        CommandCase{"ProcessExitWithoutGrant",
+                    "plugin:process|exit",
+                    {{"code", 0}},
+                    false,
                     "Command plugin:process|exit not allowed by ACL"}),
     [](const auto& info) { return std::string(info.param.name); });
 
@@ -164,14 +187,14 @@ const Json kBase{{"key", kKey}, {"cmd", "greet"}, {"callback", 11}, {"error", 22
 
 INSTANTIATE_TEST_SUITE_P(
     Messages, Malformed,
-    ::testing::Values(
-        MalformedCase{"MissingCmd", Json{{"key", kKey}, {"callback", 11}, {"error", 22}},
-                      "invalid IPC message: `cmd` must be a non-empty text"},
-        MalformedCase{"NumberCmd", with(kBase, "cmd", 5), "invalid IPC message: `cmd` must be a non-empty text"},
-        MalformedCase{"ArrayArgs", with(kBase, "args", Json::array({1})),
-                      "invalid IPC message for command greet: `args` must be an object"},
-        MalformedCase{"TextHeader", with(kBase, "headers", Json{{"path", 1}}),
-                      "invalid IPC message for command greet: header `path` must be a text"}),
+    ::testing::Values(MalformedCase{"MissingCmd", Json{{"key", kKey}, {"callback", 11}, {"error", 22}},
+                                    "invalid IPC message: `cmd` must be a non-empty text"},
+                      MalformedCase{"NumberCmd", with(kBase, "cmd", 5),
+                                    "invalid IPC message: `cmd` must be a non-empty text"},
+                      MalformedCase{"ArrayArgs", with(kBase, "args", Json::array({1})),
+                                    "invalid IPC message for command greet: `args` must be an object"},
+                      MalformedCase{"TextHeader", with(kBase, "headers", Json{{"path", 1}}),
+                                    "invalid IPC message for command greet: header `path` must be a text"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(Channel, DeeplyNestedArgsAreRejected) {
@@ -186,8 +209,8 @@ TEST_F(Channel, OversizedBodyIsRejectedBeforeAnyServiceSeesIt) {
   AllowAll grant;
   ChannelLimits limits;
   limits.max_body_bytes = 8;
-  auto answers = send(invoke("plugin:fs|write_file"), "QUFBQUFBQUFB" /* 9 bytes */, &grant,
-                      "corvantis://localhost/", limits);
+  auto answers =
+      send(invoke("plugin:fs|write_file"), "QUFBQUFBQUFB" /* 9 bytes */, &grant, "corvantis://localhost/", limits);
   ASSERT_EQ(answers.size(), 1u);
   EXPECT_EQ(answers[0].value,
             "invalid IPC message for command plugin:fs|write_file: body of 9 bytes exceeds the limit of 8 bytes");
@@ -196,10 +219,32 @@ TEST_F(Channel, OversizedBodyIsRejectedBeforeAnyServiceSeesIt) {
 
 TEST_F(Channel, BodyThatIsNotBase64IsRejected) {
   AllowAll grant;
-  auto answers = send(invoke("plugin:fs|write_file"), "AAE*", &grant);
-  ASSERT_EQ(answers.size(), 1u);
-  EXPECT_EQ(answers[0].value, "invalid IPC message for command plugin:fs|write_file: the body is not valid Base64");
+  // Padding alone must not pass for a body of 2^64 - 1 bytes.
+  for (const char* body : {"AAE*", "=", "==", "A=", "==="}) {
+    auto answers = send(invoke("plugin:fs|write_file"), body, &grant);
+    ASSERT_EQ(answers.size(), 1u) << body;
+    EXPECT_EQ(answers[0].value, "invalid IPC message for command plugin:fs|write_file: the body is not valid Base64")
+        << body;
+  }
   EXPECT_FALSE(echo->last.has_value());
+}
+
+TEST_F(Channel, HalfASurrogatePairIsReadAsTheReplacementCharacter) {
+  // As JSON.stringify writes a string holding a lone surrogate.
+  const std::string text =
+      std::string(R"({"key":")") + kKey +
+      R"(","cmd":"greet","callback":1,"error":2,"args":{"name":"a\ud800b\udc00c\ud83d\ude00\\ud800"}})";
+  DenyAllGrant deny;
+  IpcRouter router(services, deny, dispatch_host_command);
+  IpcChannel channel(kKey, {"corvantis://localhost"}, router, log);
+  std::vector<Answer> answers;
+  channel.receive(text, std::nullopt, "corvantis://localhost/index.html", "main", [&](std::uint32_t id, const Json& v) {
+    answers.push_back({id, v});
+  });
+  ASSERT_EQ(answers.size(), 1u) << log.str();
+  EXPECT_EQ(answers[0].id, 1u);
+  // Lone halves become U+FFFD; a whole pair and an escaped backslash stay as they were.
+  EXPECT_EQ(answers[0].value, "Hello, a\uFFFDb\uFFFDc\U0001F600\\ud800! Greetings from the Corvantis host.");
 }
 
 struct Base64Case {
@@ -215,17 +260,17 @@ using Bytes = std::vector<std::uint8_t>;
 INSTANTIATE_TEST_SUITE_P(Texts, Base64,
                          ::testing::Values(Base64Case{"", Bytes{}}, Base64Case{"AA==", Bytes{0}},
                                            Base64Case{"AAE=", Bytes{0, 1}}, Base64Case{"AAEC", Bytes{0, 1, 2}},
-                                           Base64Case{"+/+/", Bytes{0xFB, 0xFF, 0xBF}},
-                                           Base64Case{"AAE", std::nullopt}, Base64Case{"AA=A", std::nullopt},
-                                           Base64Case{"AA==AAAA", std::nullopt}, Base64Case{"AB==", std::nullopt},
-                                           Base64Case{"A\nAA", std::nullopt}, Base64Case{"AA-_", std::nullopt}));
+                                           Base64Case{"+/+/", Bytes{0xFB, 0xFF, 0xBF}}, Base64Case{"AAE", std::nullopt},
+                                           Base64Case{"AA=A", std::nullopt}, Base64Case{"AA==AAAA", std::nullopt},
+                                           Base64Case{"AB==", std::nullopt}, Base64Case{"A\nAA", std::nullopt},
+                                           Base64Case{"AA-_", std::nullopt}));
 
 TEST_F(Channel, OversizedMessageIsDropped) {
   ChannelLimits limits;
   limits.max_message_bytes = 64;
-  EXPECT_TRUE(send(invoke("greet", {{"name", std::string(100, 'x')}}), std::nullopt, nullptr,
-                   "corvantis://localhost/", limits)
-                  .empty());
+  EXPECT_TRUE(
+      send(invoke("greet", {{"name", std::string(100, 'x')}}), std::nullopt, nullptr, "corvantis://localhost/", limits)
+          .empty());
   EXPECT_NE(log.str().find("exceed the limit of 64 bytes"), std::string::npos);
 }
 
@@ -281,7 +326,8 @@ TEST(ReplyAcrossThreads, IsDeliveredExactlyOnce) {
 
 TEST(Registry, KeepsOrderAndRefusesDuplicates) {
   ServiceRegistry registry;
-  for (const char* name : {"opener", "dialog", "fs", "shell", "process"}) registry.add(std::make_unique<EchoService>(name));
+  for (const char* name : {"opener", "dialog", "fs", "shell", "process"})
+    registry.add(std::make_unique<EchoService>(name));
   EXPECT_EQ(registry.names(), (std::vector<std::string>{"opener", "dialog", "fs", "shell", "process"}));
   EXPECT_THROW(registry.add(std::make_unique<EchoService>("fs")), std::invalid_argument);
   EXPECT_THROW(registry.add(nullptr), std::invalid_argument);
@@ -308,6 +354,19 @@ TEST(DeliverScript, StaysAsciiForAnyText) {
   EXPECT_EQ(script, "window.__corvantisIpcDeliver&&window.__corvantisIpcDeliver(7,\"a\\u2028b\\u00e9\")");
   std::string invalid = deliver_script(8, Json(std::string("x\xFFy")));
   EXPECT_NE(invalid.find("x\\ufffdy"), std::string::npos) << invalid;
+  EXPECT_EQ(deliver_bytes_script(9, "00ff"),
+            "window.__corvantisIpcDeliver&&window.__corvantisIpcDeliver(9,null,\"00ff\")");
+}
+
+TEST(PageBytes, HandsTheBytesOverOnceUnderAFreshKey) {
+  PageBytes store;
+  const std::string a = store.put({1, 2, 3});
+  const std::string b = store.put({});
+  EXPECT_NE(a, b);
+  EXPECT_EQ(store.take(a), (std::vector<std::uint8_t>{1, 2, 3}));
+  EXPECT_EQ(store.take(a), std::nullopt);
+  EXPECT_EQ(store.take(b), std::vector<std::uint8_t>{});
+  EXPECT_EQ(store.take("guessed"), std::nullopt);
 }
 
 TEST(InvokeKey, IsFreshHexEachTime) {
@@ -325,6 +384,25 @@ TEST(Pool, RunsEveryPostedTaskBeforeItIsGoneAndSurvivesAThrowingTask) {
     for (int i = 0; i < 200; ++i) pool.post([&] { done++; });
   }
   EXPECT_EQ(done.load(), 200);
+}
+
+TEST(Pool, StopWaitsForPostedTasksButNotForOneThatNeverEnds) {
+  std::atomic<int> done{0};
+  WorkerPool drained(2);
+  for (int i = 0; i < 50; ++i) drained.post([&] { done++; });
+  EXPECT_TRUE(drained.stop(std::chrono::seconds(10)));
+  EXPECT_EQ(done.load(), 50);
+  EXPECT_FALSE(drained.post([] {}));
+
+  // A task stuck for ever (a read on a dead disk): stop gives up after its grace. The pool
+  // and the gate stay alive for the left-behind thread, as in a process about to end.
+  static WorkerPool* stuck = new WorkerPool(1);
+  static std::promise<void>* gate = new std::promise<void>();
+  stuck->post([future = gate->get_future().share()] { future.wait(); });
+  const auto started = std::chrono::steady_clock::now();
+  EXPECT_FALSE(stuck->stop(std::chrono::milliseconds(200)));
+  EXPECT_LT(std::chrono::steady_clock::now() - started, std::chrono::seconds(5));
+  gate->set_value();
 }
 
 }  // namespace

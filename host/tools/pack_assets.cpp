@@ -35,8 +35,8 @@ std::vector<std::uint8_t> brotli(const std::vector<std::uint8_t>& plain) {
   std::size_t size = BrotliEncoderMaxCompressedSize(plain.size());
   if (size == 0) size = plain.size() + 1024;
   std::vector<std::uint8_t> out(size);
-  if (!BrotliEncoderCompress(BROTLI_MAX_QUALITY, BROTLI_DEFAULT_WINDOW, BROTLI_MODE_GENERIC, plain.size(),
-                             plain.data(), &size, out.data())) {
+  if (!BrotliEncoderCompress(BROTLI_MAX_QUALITY, BROTLI_DEFAULT_WINDOW, BROTLI_MODE_GENERIC, plain.size(), plain.data(),
+                             &size, out.data())) {
     throw std::runtime_error("Brotli compression failed");
   }
   out.resize(size);

@@ -1,14 +1,14 @@
-import { useEffect, useMemo, useState, type Dispatch, type SetStateAction } from 'react';
-import { Building2, Mail, Pencil, Phone, Plus, Search, Trash2, User, UserPlus } from 'lucide-react';
-import { DialogOverlay } from '../common/DialogOverlay';
+import { useCallback, useEffect, useMemo, useState, type Dispatch, type SetStateAction } from 'react';
+import { Plus, Search, User, UserPlus } from 'lucide-react';
 import { fieldText } from '../common/text';
 import { useLanguage } from '../i18n/LanguageContext';
 import { useSimpleToast } from '../services/SimpleToast';
 import { useTrash, type TrashEntry } from '../services/TrashContext';
 import { ClientModal } from './ClientModal';
+import { ClientCard } from './ClientCard';
+import { ClientDeleteDialog } from './ClientDeleteDialog';
 import {
   allocateClientId,
-  clientInitial,
   createClient,
   filterClients,
   rentalCountFor,
@@ -53,10 +53,10 @@ export function ClientManager({ clients, setClients, rentalCount = {} }: ClientM
     setModalOpen(true);
   };
 
-  const openEdit = (client: Client) => {
+  const openEdit = useCallback((client: Client) => {
     setEditing(client);
     setModalOpen(true);
-  };
+  }, []);
 
   const closeModal = () => {
     setModalOpen(false);
@@ -168,78 +168,15 @@ export function ClientManager({ clients, setClients, rentalCount = {} }: ClientM
         <div className="grid grid-cols-1 gap-4 md:grid-cols-2 xl:grid-cols-3">
           {listed.slice(0, drawn).map((client, index) => {
             const id = fieldText(client, 'id');
-            const name = fieldText(client, 'name');
-            const company = fieldText(client, 'company');
-            const address = fieldText(client, 'address');
-            const active = fieldText(client, 'status') === 'active';
             return (
-              <article
+              <ClientCard
                 key={`${id}-${index}`}
-                data-testid="client-card"
-                data-client-id={id}
-                className="flex flex-col rounded-xl border border-slate-700 bg-slate-800/50 p-5 transition hover:border-indigo-500/50 [contain-intrinsic-size:auto_16rem] [content-visibility:auto]"
-              >
-                <div className="flex items-start gap-3">
-                  <div className="flex h-12 w-12 shrink-0 items-center justify-center rounded-full bg-indigo-600 text-lg font-bold text-white">
-                    {clientInitial(client)}
-                  </div>
-                  <div className="min-w-0 flex-1">
-                    <h3 className="truncate font-semibold text-white">{name}</h3>
-                    {company && (
-                      <p className="flex items-center gap-1 truncate text-sm text-slate-400">
-                        <Building2 className="h-3.5 w-3.5 shrink-0" aria-hidden="true" />
-                        {company}
-                      </p>
-                    )}
-                  </div>
-                  <span
-                    className={`shrink-0 rounded-full px-2 py-0.5 text-xs font-medium ${
-                      active ? 'bg-emerald-500/20 text-emerald-400' : 'bg-slate-500/20 text-slate-400'
-                    }`}
-                  >
-                    {active ? t('clients.active') : t('clients.inactive')}
-                  </span>
-                </div>
-                <div className="mt-4 space-y-1.5 text-sm text-slate-300">
-                  <p className="flex items-center gap-2 truncate">
-                    <Mail className="h-4 w-4 shrink-0 text-slate-500" aria-hidden="true" />
-                    {fieldText(client, 'email')}
-                  </p>
-                  <p className="flex items-center gap-2">
-                    <Phone className="h-4 w-4 shrink-0 text-slate-500" aria-hidden="true" />
-                    {fieldText(client, 'phone')}
-                  </p>
-                  {address && <p className="truncate">📍 {address}</p>}
-                </div>
-                <div className="mt-4 flex items-center justify-between border-t border-slate-700 pt-3">
-                  <span className="text-sm text-slate-400">
-                    {t('clients.rentals')}:{' '}
-                    <strong className="text-white" data-testid="client-rentals">
-                      {rentalCountFor(rentalCount, id)}
-                    </strong>
-                  </span>
-                  <div className="flex gap-1">
-                    <button
-                      type="button"
-                      onClick={() => openEdit(client)}
-                      title={t('common.edit')}
-                      aria-label={`${t('common.edit')} ${name}`}
-                      className="rounded-lg p-2 text-slate-400 hover:bg-slate-700 hover:text-indigo-400"
-                    >
-                      <Pencil className="h-4 w-4" aria-hidden="true" />
-                    </button>
-                    <button
-                      type="button"
-                      onClick={() => setPendingDelete(client)}
-                      title={t('common.delete')}
-                      aria-label={`${t('common.delete')} ${name}`}
-                      className="rounded-lg p-2 text-slate-400 hover:bg-slate-700 hover:text-red-400"
-                    >
-                      <Trash2 className="h-4 w-4" aria-hidden="true" />
-                    </button>
-                  </div>
-                </div>
-              </article>
+                client={client}
+                rentals={rentalCountFor(rentalCount, id)}
+                t={t}
+                onEdit={openEdit}
+                onDelete={setPendingDelete}
+              />
             );
           })}
         </div>
@@ -248,44 +185,12 @@ export function ClientManager({ clients, setClients, rentalCount = {} }: ClientM
       <ClientModal isOpen={modalOpen} onClose={closeModal} onSave={save} initialClient={editing} />
 
       {pendingDelete && (
-        <DialogOverlay
+        <ClientDeleteDialog
+          client={pendingDelete}
+          onConfirm={confirmDelete}
           onClose={() => setPendingDelete(null)}
-          closeLabel={t('clients.cancel')}
-          panelClassName="max-w-md"
-          testId="client-delete-confirm"
-          title={
-            <div className="flex items-center gap-3">
-              <span className="text-2xl" aria-hidden="true">
-                🗑️
-              </span>
-              <h2 className="text-lg font-semibold text-white">{t('clients.deleteConfirmTitle')}</h2>
-            </div>
-          }
-        >
-          <p className="text-sm text-slate-300">
-            {t('clients.deleteConfirmDesc')} <strong className="text-white">{fieldText(pendingDelete, 'name')}</strong>{' '}
-            ({fieldText(pendingDelete, 'email')}).
-          </p>
-          <p className="mt-3 rounded-lg bg-emerald-500/10 p-3 text-sm text-emerald-400">
-            ✅ {t('clients.deleteConfirmHint')}
-          </p>
-          <div className="mt-6 flex justify-end gap-3">
-            <button
-              type="button"
-              onClick={() => setPendingDelete(null)}
-              className="rounded-lg bg-slate-800 px-4 py-2 text-sm font-medium text-slate-300 hover:bg-slate-700"
-            >
-              {t('clients.cancel')}
-            </button>
-            <button
-              type="button"
-              onClick={confirmDelete}
-              className="rounded-lg bg-red-600 px-4 py-2 text-sm font-medium text-white hover:bg-red-500"
-            >
-              {t('clients.confirm')}
-            </button>
-          </div>
-        </DialogOverlay>
+          t={t}
+        />
       )}
     </div>
   );

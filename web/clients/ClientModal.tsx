@@ -1,4 +1,4 @@
-import { useState, type FormEvent } from 'react';
+import { useId, useState, type FormEvent } from 'react';
 import { Loader2, User } from 'lucide-react';
 import { DialogOverlay } from '../common/DialogOverlay';
 import { useLanguage } from '../i18n/LanguageContext';
@@ -36,6 +36,7 @@ export function ClientModal({ isOpen, onClose, onSave, initialClient }: ClientMo
   const [values, setValues] = useState<ClientFormValues>(EMPTY_CLIENT_FORM);
   const [errors, setErrors] = useState<ClientFormErrors>({});
   const [busy, setBusy] = useState(false);
+  const formId = useId();
   const editing = Boolean(initialClient);
 
   // Every opening starts from the stored client (or an empty form), without old messages.
@@ -81,8 +82,8 @@ export function ClientModal({ isOpen, onClose, onSave, initialClient }: ClientMo
       <div className="rounded-lg bg-indigo-500/20 p-2 text-indigo-400">
         <User className="h-5 w-5" aria-hidden="true" />
       </div>
-      <div>
-        <h2 className="text-lg font-semibold text-white">
+      <div className="min-w-0">
+        <h2 className="truncate text-lg font-semibold text-white">
           {editing ? t('clients.editClient') : t('clients.newClient')}
         </h2>
         <p className="text-sm font-normal text-slate-400">
@@ -116,9 +117,39 @@ export function ClientModal({ isOpen, onClose, onSave, initialClient }: ClientMo
     );
   };
 
+  const footer = (
+    <div className="flex justify-end gap-3">
+      <button
+        type="button"
+        onClick={close}
+        disabled={busy}
+        className="rounded-lg bg-slate-800 px-4 py-2 text-sm font-medium text-slate-300 hover:bg-slate-700 disabled:opacity-50"
+      >
+        {t('clients.cancel')}
+      </button>
+      <button
+        type="submit"
+        form={formId}
+        disabled={busy}
+        className="flex items-center gap-2 rounded-lg bg-indigo-600 px-4 py-2 text-sm font-medium text-white hover:bg-indigo-500 disabled:opacity-50"
+      >
+        {busy ? (
+          <>
+            <Loader2 className="h-4 w-4 animate-spin" aria-hidden="true" />
+            Guardando...
+          </>
+        ) : editing ? (
+          t('clients.save')
+        ) : (
+          t('clients.register')
+        )}
+      </button>
+    </div>
+  );
+
   return (
-    <DialogOverlay onClose={close} title={title} closeLabel={t('clients.cancel')} testId="client-modal">
-      <form onSubmit={submit} className="space-y-4">
+    <DialogOverlay onClose={close} title={title} closeLabel={t('clients.cancel')} testId="client-modal" footer={footer}>
+      <form id={formId} onSubmit={submit} className="space-y-4">
         {textField('name', t('clients.name'), 'Juan Pérez')}
 
         <div className="grid grid-cols-1 gap-4 md:grid-cols-2">
@@ -163,33 +194,6 @@ export function ClientModal({ isOpen, onClose, onSave, initialClient }: ClientMo
             </select>
           </div>
         )}
-
-        <div className="flex justify-end gap-3 border-t border-slate-700 pt-4">
-          <button
-            type="button"
-            onClick={close}
-            disabled={busy}
-            className="rounded-lg bg-slate-800 px-4 py-2 text-sm font-medium text-slate-300 hover:bg-slate-700 disabled:opacity-50"
-          >
-            {t('clients.cancel')}
-          </button>
-          <button
-            type="submit"
-            disabled={busy}
-            className="flex items-center gap-2 rounded-lg bg-indigo-600 px-4 py-2 text-sm font-medium text-white hover:bg-indigo-500 disabled:opacity-50"
-          >
-            {busy ? (
-              <>
-                <Loader2 className="h-4 w-4 animate-spin" aria-hidden="true" />
-                Guardando...
-              </>
-            ) : editing ? (
-              t('clients.save')
-            ) : (
-              t('clients.register')
-            )}
-          </button>
-        </div>
       </form>
     </DialogOverlay>
   );

@@ -168,17 +168,17 @@ function dropConnection(): void {
 }
 
 /**
- * Runs `use` with the connection; when it fails because the connection died, once more
+ * Runs `work` with the connection; when it fails because the connection died, once more
  * with a new connection.
  */
-async function withDatabase<T>(use: (db: IDBDatabase) => Promise<T>): Promise<T> {
+async function withDatabase<T>(work: (db: IDBDatabase) => Promise<T>): Promise<T> {
   const db = await openAfterMigration();
   try {
-    return await use(db);
+    return await work(db);
   } catch (error) {
     if (isUsable(db)) throw error;
     connectionLost(db);
-    return use(await openDatabase());
+    return work(await openDatabase());
   }
 }
 

@@ -1,14 +1,22 @@
 import { hasOwn } from '../common/ownKey';
 import type { TranslationParams } from './types';
 import { es } from './locales/es';
-import { en } from './locales/en';
-import { pt } from './locales/pt';
 
 // A table is a tree of plain objects whose leaves are texts.
 export type TableNode = string | { readonly [name: string]: TableNode };
 export type TableSet = Readonly<Record<string, TableNode>>;
 
-const TABLES: TableSet = { es, en, pt };
+// Spanish is part of the page; the other tables join when a language first needs them
+// (see tableLoader.ts).
+const TABLES: Record<string, TableNode> = { es };
+
+export function hasTable(code: string): boolean {
+  return hasOwn(TABLES, code);
+}
+
+export function addTable(code: string, table: TableNode): void {
+  TABLES[code] = table;
+}
 
 /** One step only: a text missing in the current table is looked for in this one. */
 const FALLBACK: Readonly<Record<string, string>> = { es: 'en', en: 'pt' };

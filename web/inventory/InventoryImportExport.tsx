@@ -150,6 +150,8 @@ export function ImportExportModal({ items, onImportItems, onClose, freeIdCount }
     if (deferredText.length <= COUNT_AT_ONCE_CHARS) return;
     if (checkedRef.current?.text === deferredText || checkingText.current === deferredText) return;
     void checkInSlices(deferredText);
+    // checkInSlices works through refs and state setters only: the text alone decides a new check.
+    // eslint-disable-next-line react-hooks/exhaustive-deps
   }, [deferredText]);
   const rowCount = checked?.text === csvText ? checked.result.rows.length : countAtOnce;
   const preview = useMemo(() => (csvText.length > SHOWN_TEXT_CHARS ? previewOf(csvText) : null), [csvText]);

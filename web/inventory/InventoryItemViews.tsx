@@ -29,12 +29,14 @@ const OTHER_STATUS_BADGE = 'bg-slate-500/20 text-slate-300 border-slate-500/30';
 export function StatusBadge({ status, t }: { status: unknown; t: Translate }) {
   const key = getStatusKey(status);
   const colours = (key !== undefined && STATUS_BADGE[key]) || OTHER_STATUS_BADGE;
+  const label = getStatusLabel(status, t);
   return (
     <span
       data-testid="status-badge"
-      className={`inline-block rounded-full border px-2.5 py-0.5 text-xs font-medium ${colours}`}
+      className={`inline-block max-w-full truncate rounded-full border px-2 py-0.5 align-top text-xs font-medium ${colours}`}
+      title={label}
     >
-      {getStatusLabel(status, t)}
+      {label}
     </span>
   );
 }
@@ -118,7 +120,8 @@ function categoryText(item: unknown, t: Translate, separator: string): string {
   return sub === '' ? category : `${category}${separator}${getSubCategoryLabel(sub, t)}`;
 }
 
-const actionButton = 'inline-flex items-center gap-1 rounded-lg px-2.5 py-1 text-xs font-medium transition';
+const actionButton =
+  'inline-flex shrink-0 items-center gap-1 whitespace-nowrap rounded-lg px-2.5 py-1 text-xs font-medium transition';
 
 function ItemActions({ item, t, onEdit, onDelete }: ItemViewProps) {
   return (
@@ -141,40 +144,60 @@ function ItemActions({ item, t, onEdit, onDelete }: ItemViewProps) {
   );
 }
 
+const cell = 'overflow-hidden px-2 py-3 align-top @4xl:px-3';
+
 const TableRow = memo(function TableRow(props: ItemViewProps) {
   const { item, t } = props;
   const notes = fieldText(item, 'notes');
   const reserved = reservedUnits(item);
+  const name = `${fieldText(item, 'brand')} ${fieldText(item, 'model')}`;
+  const category = categoryText(item, t, ' • ');
+  const location = fieldText(item, 'location');
+  const serial = fieldText(item, 'serialNumber');
   return (
     <tr data-testid="inventory-row" className="border-b border-slate-800 hover:bg-slate-800/40">
-      <td className="px-4 py-3 align-top">
-        <div className="font-mono text-sm text-indigo-300">{fieldText(item, 'id')}</div>
-        <div className="truncate text-xs text-slate-500">{fieldText(item, 'serialNumber')}</div>
-      </td>
-      <td className="px-4 py-3 align-top">
-        <div className="truncate font-medium text-white">
-          {fieldText(item, 'brand')} {fieldText(item, 'model')}
+      <td className={cell}>
+        <div className="truncate font-mono text-sm text-indigo-300">{fieldText(item, 'id')}</div>
+        <div className="truncate text-xs text-slate-500" title={serial}>
+          {serial}
         </div>
-        {notes !== '' && <div className="truncate text-xs text-slate-500">{notes}</div>}
       </td>
-      <td className="px-4 py-3 align-top text-sm text-slate-300">{categoryText(item, t, ' • ')}</td>
-      <td className="px-4 py-3 align-top text-sm">
+      <td className={cell}>
+        <div className="truncate font-medium text-white" title={name}>
+          {name}
+        </div>
+        {notes !== '' && (
+          <div className="truncate text-xs text-slate-500" title={notes}>
+            {notes}
+          </div>
+        )}
+      </td>
+      <td className={`${cell} text-sm text-slate-300`}>
+        <div className="truncate" title={category}>
+          {category}
+        </div>
+      </td>
+      <td className={`${cell} text-sm`}>
         <div className="font-semibold text-white">{fieldText(item, 'quantity')}</div>
-        <div className="text-xs text-slate-400">
+        <div className="truncate text-xs text-slate-400">
           {t('inventory.available')}: {availableUnits(item)}
         </div>
         {reserved > 0 && (
-          <div className="text-xs text-blue-300">
+          <div className="truncate text-xs text-blue-300">
             {t('inventory.rented')}: {reserved}
           </div>
         )}
       </td>
-      <td className="px-4 py-3 align-top">
+      <td className={cell}>
         <StatusBadge status={fieldText(item, 'status')} t={t} />
       </td>
-      <td className="px-4 py-3 align-top text-sm text-slate-300">{fieldText(item, 'location')}</td>
-      <td className="px-4 py-3 align-top">
-        <div className="flex flex-wrap gap-1.5">
+      <td className={`${cell} text-sm text-slate-300`}>
+        <div className="truncate" title={location}>
+          {location}
+        </div>
+      </td>
+      <td className={cell}>
+        <div className="flex flex-col items-start gap-1.5 @4xl:flex-row @4xl:flex-wrap">
           <ItemActions {...props} />
         </div>
       </td>
@@ -186,24 +209,25 @@ const ItemCard = memo(function ItemCard(props: ItemViewProps) {
   const { item, t } = props;
   const available = availableUnits(item);
   const reserved = reservedUnits(item);
+  const name = `${fieldText(item, 'brand')} ${fieldText(item, 'model')}`;
   return (
     <div
       data-testid="inventory-card"
-      className="flex flex-col gap-2 rounded-xl border border-slate-700 bg-slate-800/50 p-4"
+      className="flex min-w-0 flex-col gap-2 rounded-xl border border-slate-700 bg-slate-800/50 p-4"
     >
       <div className="flex items-center justify-between gap-2">
         <span className="font-mono text-sm text-indigo-300">{fieldText(item, 'id')}</span>
         <StatusBadge status={fieldText(item, 'status')} t={t} />
       </div>
-      <div className="font-semibold text-white">
-        {fieldText(item, 'brand')} {fieldText(item, 'model')}
+      <div className="truncate font-semibold text-white" title={name}>
+        {name}
       </div>
-      <div className="text-sm text-slate-400">{categoryText(item, t, ' | ')}</div>
+      <div className="truncate text-sm text-slate-400">{categoryText(item, t, ' | ')}</div>
       <div className="text-sm text-slate-400">Serie: {fieldText(item, 'serialNumber')}</div>
       <div className="text-sm text-slate-300">
         {t('inventory.quantity')}: {fieldText(item, 'quantity')} ud(s)
       </div>
-      <div className="text-sm text-slate-300">
+      <div className="truncate text-sm text-slate-300" title={fieldText(item, 'location')}>
         {t('inventory.location')}: {fieldText(item, 'location')}
       </div>
       <div className="text-sm">
@@ -243,36 +267,39 @@ interface ListProps {
   resetKey: unknown;
 }
 
+const head = 'truncate px-2 py-3 font-medium @4xl:px-3';
+
 export function InventoryTable({ items, t, onEdit, onDelete, resetKey }: ListProps) {
   const { shown, more, sentinel } = useProgressiveCount(items.length, resetKey);
   const visible = items.slice(0, shown);
-  const keys = listKeys(visible);
   return (
-    <div className="overflow-x-auto rounded-xl border border-slate-700 bg-slate-900/50">
+    <div className="@container overflow-x-auto rounded-xl border border-slate-700 bg-slate-900/50">
       <table className="w-full table-fixed text-left">
         <colgroup>
-          <col style={{ width: '15%' }} />
-          <col style={{ width: '25%' }} />
-          <col style={{ width: '15%' }} />
-          <col style={{ width: '10%' }} />
-          <col style={{ width: '10%' }} />
+          <col style={{ width: '11%' }} />
+          <col style={{ width: '23%' }} />
           <col style={{ width: '15%' }} />
           <col style={{ width: '10%' }} />
+          <col style={{ width: '14%' }} />
+          <col style={{ width: '12%' }} />
+          <col style={{ width: '15%' }} />
         </colgroup>
         <thead className="border-b border-slate-700 bg-slate-800/60 text-xs uppercase tracking-wide text-slate-400">
           <tr>
-            <th className="px-4 py-3 font-medium">{t('inventory.id')}</th>
-            <th className="px-4 py-3 font-medium">{t('inventory.equipment')}</th>
-            <th className="px-4 py-3 font-medium">{t('inventory.category')}</th>
-            <th className="px-4 py-3 font-medium">{t('inventory.quantity')}</th>
-            <th className="px-4 py-3 font-medium">{t('inventory.status')}</th>
-            <th className="px-4 py-3 font-medium">{t('inventory.location')}</th>
-            <th className="px-4 py-3 font-medium">{t('inventory.actions')}</th>
+            <th className={head}>{t('inventory.id')}</th>
+            <th className={head}>{t('inventory.equipment')}</th>
+            <th className={head}>{t('inventory.category')}</th>
+            <th className={head}>{t('inventory.quantity')}</th>
+            <th className={head}>{t('inventory.status')}</th>
+            <th className={head}>{t('inventory.location')}</th>
+            <th className={head}>{t('inventory.actions')}</th>
           </tr>
         </thead>
         <tbody>
           {visible.map((item, index) => (
-            <TableRow key={keys[index]} item={item} t={t} onEdit={onEdit} onDelete={onDelete} />
+            // Rows keyed by position: a new search result fills the drawn rows in place
+            // instead of replacing them, which is most of a keystroke's cost in WebKit.
+            <TableRow key={index} item={item} t={t} onEdit={onEdit} onDelete={onDelete} />
           ))}
         </tbody>
       </table>

@@ -82,7 +82,7 @@ describe('opening an edit', () => {
   it('reads the cable lines of an Energía item with a subcategory only', () => {
     const notes = 'Funda\nMedida: 15m\nCalibre: 12 AWG';
     const energy = formStateFromItem({ category: 'Energía', subCategory: 'Cableado de Audio', notes });
-    expect(energy.specs).toMatchObject({ length: '15', gauge: '12 AWG' });
+    expect(energy.cableDetails).toMatchObject({ length: '15', gauge: '12 AWG' });
     expect(energy.notes).toBe('Funda');
     const noSub = formStateFromItem({ category: 'Energía', notes });
     expect(noSub.notes).toBe(notes);

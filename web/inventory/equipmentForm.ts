@@ -5,7 +5,7 @@
 import { asNumber, fieldText } from '../common/text';
 import { hasOwn } from '../common/ownKey';
 import { catalogKeyForCard, getCatalogBrands, type CatalogBrand } from './equipmentCatalog';
-import { EMPTY_CABLE_SPECS, readCableSpecs, writeCableSpecs, type CableSpecs } from './cableSpecs';
+import { EMPTY_CABLE_DETAILS, readCableDetails, writeCableDetails, type CableDetails } from './cableDetails';
 import {
   DEFAULT_CONDITION,
   DEFAULT_LOCATION,
@@ -38,7 +38,7 @@ export interface EquipmentFormState {
   model: string;
   customModelMode: boolean;
   customModel: string;
-  specs: CableSpecs;
+  cableDetails: CableDetails;
   serialNumber: string;
   quantity: number;
   status: string;
@@ -76,7 +76,7 @@ export function newFormState(): EquipmentFormState {
     keptSubCategory: '',
     openSections: { audio: true, iluminacion: true, backline: true, energia: true, trussing: true, video: true },
     ...NO_BRAND_CHOICE,
-    specs: { ...EMPTY_CABLE_SPECS },
+    cableDetails: { ...EMPTY_CABLE_DETAILS },
     serialNumber: '',
     quantity: 1,
     status: DEFAULT_STATUS,
@@ -122,8 +122,8 @@ export function formStateFromItem(item: unknown): EquipmentFormState {
 
   let notes = fieldText(item, 'notes');
   if (category === 'Energía' && sub !== '') {
-    const read = readCableSpecs(notes);
-    state.specs = read.specs;
+    const read = readCableDetails(notes);
+    state.cableDetails = read.cableDetails;
     notes = read.notes;
   }
   state.notes = notes;
@@ -225,7 +225,7 @@ export function buildSavedValues(state: EquipmentFormState): InventoryItemValues
     status: state.status,
     condition: state.condition,
     location: location === '' ? DEFAULT_LOCATION : location,
-    notes: writeCableSpecs(state.notes, state.specs),
+    notes: writeCableDetails(state.notes, state.cableDetails),
   };
   // An item of another category that had no subcategory keeps having none.
   if (subCategory === '') delete values.subCategory;

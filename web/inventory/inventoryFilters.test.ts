@@ -6,6 +6,8 @@ import {
   countQuickFilters,
   countTabs,
   filterInventory,
+  matchesSearch,
+  narrowingInventoryFilter,
   makeSavedFilter,
   parseMaxStock,
   parseMinStock,
@@ -162,6 +164,38 @@ describe('filterInventory', () => {
     const odd = [null, 7, 'text', { id: 'CV-7000' }] as unknown[];
     expect(filterInventory(odd, 'Todas', f())).toHaveLength(4);
     expect(filterInventory(odd, 'Audio', f({ searchQuery: 'x' }))).toEqual([]);
+  });
+});
+
+describe('search across fields', () => {
+  it('matches within one field only, never across two', () => {
+    const item = { id: 'CV-1', brand: 'jbl', model: 'eon' };
+    expect(matchesSearch(item, 'jbl')).toBe(true);
+    expect(matchesSearch(item, 'bleo')).toBe(false);
+    expect(matchesSearch(item, 'jbl\u0000eon')).toBe(false);
+  });
+});
+
+describe('narrowingInventoryFilter', () => {
+  it('answers as filterInventory through typing on, deleting, and changes of tab, filters and inventory', () => {
+    const filter = narrowingInventoryFilter();
+    const more = [...items, { id: 'CV-9001', brand: 'JBL', model: 'VRX', category: 'Audio', available: 1 }];
+    const steps: Array<[readonly unknown[], string, InventoryFilters]> = [
+      [items, 'Todas', f({ searchQuery: 'b' })],
+      [items, 'Todas', f({ searchQuery: 'bo' })],
+      [items, 'Todas', f({ searchQuery: 'bodega' })],
+      [items, 'Todas', f({ searchQuery: 'bo' })],
+      [items, 'Audio', f({ searchQuery: 'bod' })],
+      [items, 'Audio', f({ searchQuery: 'bode', brand: 'Shure' })],
+      [more, 'Audio', f({ searchQuery: 'j' })],
+      [more, 'Audio', f({ searchQuery: 'jb' })],
+      [items, 'Audio', f({ searchQuery: 'jbl' })],
+      [items, 'Todas', f({ searchQuery: 'jbl ' })],
+      [items, 'Todas', f()],
+    ];
+    for (const [inventory, tab, filters] of steps) {
+      expect(ids(filter(inventory, tab, filters))).toEqual(ids(filterInventory(inventory, tab, filters)));
+    }
   });
 });
 

@@ -173,18 +173,42 @@ export function countTabs(inventory: readonly unknown[]): Record<string, number>
 
 const SEARCH_FIELDS = ['brand', 'model', 'serialNumber', 'id', 'location', 'category', 'subCategory'] as const;
 
-// Lower-cased search fields per record. Records are replaced, never edited in place, so a
-// cached entry stays right for as long as its record is alive.
-const searchTexts = new WeakMap<object, readonly string[]>();
+// Lower-cased search fields per record, joined by a character no typed query holds, so
+// one `includes` looks through all of them. Records are replaced, never edited in place, so
+// a cached entry stays right for as long as its record is alive.
+const FIELD_SEPARATOR = '\u0000';
+const searchTexts = new WeakMap<object, string>();
 
-function searchFieldsOf(item: unknown): readonly string[] {
-  if (item === null || typeof item !== 'object') return [];
-  let texts = searchTexts.get(item);
-  if (!texts) {
-    texts = SEARCH_FIELDS.map((field) => fieldText(item, field).toLowerCase()).filter((text) => text !== '');
-    searchTexts.set(item, texts);
+function searchTextOf(item: object): string {
+  let text = searchTexts.get(item);
+  if (text === undefined) {
+    text = SEARCH_FIELDS.map((field) => fieldText(item, field).toLowerCase())
+      .filter((field) => field !== '')
+      .join(FIELD_SEPARATOR);
+    searchTexts.set(item, text);
   }
-  return texts;
+  return text;
+}
+
+/**
+ * Prepares the search texts of `items` a slice at a time between frames, so the first
+ * keystroke of a search finds them ready. Returns a function that stops it.
+ */
+export function warmSearchTexts(items: readonly unknown[], sliceSize = 2000): () => void {
+  let next = 0;
+  let timer: ReturnType<typeof setTimeout> | null = null;
+  const step = () => {
+    const end = Math.min(items.length, next + sliceSize);
+    for (; next < end; next++) {
+      const item = items[next];
+      if (item !== null && typeof item === 'object') searchTextOf(item);
+    }
+    timer = next < items.length ? setTimeout(step, 0) : null;
+  };
+  timer = setTimeout(step, 0);
+  return () => {
+    if (timer !== null) clearTimeout(timer);
+  };
 }
 
 /** The search text as it is compared: lower case, surrounding blanks removed. */
@@ -194,11 +218,13 @@ export function normalizeSearch(query: unknown): string {
 
 export function matchesSearch(item: unknown, normalizedQuery: string): boolean {
   if (normalizedQuery === '') return true;
-  return searchFieldsOf(item).some((text) => text.includes(normalizedQuery));
-}
-
-function liftedOrEqual(wanted: string, lift: string, stored: string): boolean {
-  return wanted === lift || wanted === stored;
+  if (item === null || typeof item !== 'object') return false;
+  const text = searchTextOf(item);
+  // A query holding the separator must not match across two fields.
+  if (normalizedQuery.includes(FIELD_SEPARATOR)) {
+    return text.split(FIELD_SEPARATOR).some((field) => field.includes(normalizedQuery));
+  }
+  return text.includes(normalizedQuery);
 }
 
 /** The items listed, in inventory order. */
@@ -207,19 +233,61 @@ export function filterInventory<T>(inventory: readonly T[], tabId: string, filte
   const tab = tabOf(tabId);
   const tabMatches = tab && tab.matches.length > 0 ? tab.matches : null;
   const { category, subCategory, status, condition, brand, minStock, maxStock } = filters;
+  // Only the fields a filter actually narrows are read: a large inventory is filtered on
+  // every keystroke.
+  const exact: Array<[field: string, wanted: string]> = [];
+  if (category !== ALL_WORD) exact.push(['category', category]);
+  if (subCategory !== ALL_WORD) exact.push(['subCategory', subCategory]);
+  if (status !== ALL_STATUS_WORD) exact.push(['status', status]);
+  if (condition !== ALL_WORD) exact.push(['condition', condition]);
+  if (brand !== ALL_WORD) exact.push(['brand', brand]);
   return inventory.filter((item) => {
     if (!matchesSearch(item, query)) return false;
-    const itemCategory = fieldText(item, 'category');
-    if (tabMatches && !tabMatches.includes(itemCategory)) return false;
-    if (!liftedOrEqual(category, ALL_WORD, itemCategory)) return false;
-    if (!liftedOrEqual(subCategory, ALL_WORD, fieldText(item, 'subCategory'))) return false;
-    if (!liftedOrEqual(status, ALL_STATUS_WORD, fieldText(item, 'status'))) return false;
-    if (!liftedOrEqual(condition, ALL_WORD, fieldText(item, 'condition'))) return false;
-    if (!liftedOrEqual(brand, ALL_WORD, fieldText(item, 'brand'))) return false;
+    if (tabMatches && !tabMatches.includes(fieldText(item, 'category'))) return false;
+    for (const [field, wanted] of exact) if (fieldText(item, field) !== wanted) return false;
     const units = availableUnits(item);
     if (units < minStock) return false;
     return maxStock === null || units <= maxStock;
   });
+}
+
+/**
+ * `filterInventory` that remembers its last answer: when only the search text grew (the
+ * user typed on), it looks through the last result instead of the whole inventory, since
+ * a longer query can only keep fewer items.
+ */
+export function narrowingInventoryFilter() {
+  let last: { inventory: readonly unknown[]; tabId: string; filters: InventoryFilters; result: unknown[] } | null =
+    null;
+  return function filter<T>(inventory: readonly T[], tabId: string, filters: InventoryFilters): T[] {
+    const query = normalizeSearch(filters.searchQuery);
+    let result: T[];
+    if (
+      last !== null &&
+      last.inventory === inventory &&
+      last.tabId === tabId &&
+      sameFiltersBesidesSearch(last.filters, filters) &&
+      query.startsWith(normalizeSearch(last.filters.searchQuery))
+    ) {
+      result = (last.result as T[]).filter((item) => matchesSearch(item, query));
+    } else {
+      result = filterInventory(inventory, tabId, filters);
+    }
+    last = { inventory, tabId, filters, result };
+    return result;
+  };
+}
+
+function sameFiltersBesidesSearch(a: InventoryFilters, b: InventoryFilters): boolean {
+  return (
+    a.category === b.category &&
+    a.subCategory === b.subCategory &&
+    a.status === b.status &&
+    a.condition === b.condition &&
+    a.brand === b.brand &&
+    a.minStock === b.minStock &&
+    a.maxStock === b.maxStock
+  );
 }
 
 // ---------------------------------------------------------------------------

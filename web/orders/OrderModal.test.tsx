@@ -204,6 +204,23 @@ describe('equipment lines', () => {
   });
 });
 
+describe('a large inventory', () => {
+  it('draws only the rows in view, and finds any item by search', () => {
+    const many = Array.from({ length: 5000 }, (_, i) =>
+      item({ id: `CV-${10_000 + i}`, category: 'Audio', subCategory: 'Consolas', brand: 'Yamaha', model: `M${i}` }),
+    );
+    renderModal({ inventory: many });
+    expect(screen.getByText(/Disponibles: 5000/)).toBeInTheDocument();
+    const drawn = screen.getAllByTestId('order-equipment-item').length;
+    expect(drawn).toBeGreaterThan(0);
+    expect(drawn).toBeLessThan(40);
+    fireEvent.change(screen.getByRole('searchbox'), { target: { value: 'm4999' } });
+    expect(screen.getAllByTestId('order-equipment-item').map((b) => b.getAttribute('data-item-id'))).toEqual([
+      'CV-14999',
+    ]);
+  });
+});
+
 describe('clients', () => {
   it.each([
     ['with its own navigation', true],
@@ -348,6 +365,20 @@ describe('timers', () => {
     expect(message()).toBeNull();
     confirm();
     unmount();
+    expect(vi.getTimerCount()).toBe(0);
+  });
+
+  it('runs the one-second clock only while the modal is open', () => {
+    vi.useFakeTimers();
+    vi.setSystemTime(new Date(2025, 0, 10, 10, 0, 0));
+    const { rerender } = renderModal({ isOpen: false });
+    expect(vi.getTimerCount()).toBe(0);
+    rerender({ isOpen: true });
+    expect(vi.getTimerCount()).toBe(1);
+    const shown = screen.getByTestId('order-clock').textContent;
+    act(() => void vi.advanceTimersByTime(2000));
+    expect(screen.getByTestId('order-clock').textContent).not.toBe(shown);
+    rerender({ isOpen: false });
     expect(vi.getTimerCount()).toBe(0);
   });
 });

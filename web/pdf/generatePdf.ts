@@ -3,7 +3,7 @@
 import { PDFStorage } from './PDFStorage';
 import { SCREEN_TRUSS_TITLE_PREFIX } from './pdfNaming';
 import type { PdfConfig } from '../services/pdfConfigRules';
-import type { PdfDocSettings, PdfRequest, SavedPDF } from './pdfTypes';
+import type { PdfDocSettings, PdfRequest, QuotePdfLabels, SavedPDF } from './pdfTypes';
 
 export const MISSING_ORDER_ERROR = 'Se requiere la orden para generar PDF';
 export const UNSUPPORTED_TYPE_ERROR = 'Tipo de PDF no soportado';
@@ -43,7 +43,7 @@ async function build(request: PdfRequest, settings: PdfDocSettings): Promise<Sav
         settings,
       );
     case 'quote':
-      return PDFStorage.saveQuotePDF(request.data, name, companyName, logo, settings, request.labels);
+      return PDFStorage.saveQuotePDF(request.data, name, companyName, logo, settings, request.labels as QuotePdfLabels);
     case 'calculator':
       // Headings come from the translations: the request's labels are not passed on.
       return PDFStorage.saveCalculatorPDF(request.data, name, companyName, logo, settings);

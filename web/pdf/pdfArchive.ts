@@ -247,7 +247,7 @@ export function restoreFromTrash(trashId: string): SavedPDF | null {
   };
   const key = pdfDataKey(id);
   let dataWritten = false;
-  let listed: SavedPDF[] | null = null;
+  let listed: SavedPDF[];
   try {
     listed = readListStrict();
     storage().setItem(key, pdfData);

@@ -7,6 +7,7 @@ import type { PdfDocumentType, PdfRequestType } from './pdfTypes';
 export const SCREEN_TRUSS_TITLE_PREFIX = 'Ficha Técnica - ';
 
 // Path separators, characters Windows refuses and control characters.
+// eslint-disable-next-line no-control-regex -- control characters are exactly what this removes
 const UNSAFE_RUN = /_*[/\\:*?"<>|\u0000-\u001f\u007f]+_*/g;
 
 /** One path component: unsafe characters and leading dots become "_"; safe names stay as they are. */

@@ -57,6 +57,7 @@ const REPLACEMENTS: Readonly<Record<string, string>> = {
 };
 
 // Zero-width joiners, variation selectors and skin-tone modifiers that travel with emoji.
+// eslint-disable-next-line no-misleading-character-class -- each of these is removed on its own
 const INVISIBLE = /[\u200B-\u200D\u2060\uFE00-\uFE0F\u{1F3FB}-\u{1F3FF}\u{E0020}-\u{E007F}]/u;
 const PICTOGRAPHIC = /[\p{Extended_Pictographic}\p{Regional_Indicator}]/u;
 const SPACES = /[\u00A0\u1680\u2000-\u200A\u202F\u205F\u3000\t]/u;

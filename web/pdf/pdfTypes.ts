@@ -106,7 +106,8 @@ export interface PdfRequest {
   formatDate?: (value: string) => string;
   language?: string;
   translations?: Record<string, string>;
-  labels?: QuotePdfLabels;
+  /** Headings of the quote sheet; a calculator sheet's travel along unread. */
+  labels?: QuotePdfLabels | CalculatorPdfLabels;
   qrPayload?: QrPayload;
   onSuccess?: (saved: SavedPDF) => void;
   onError?: (error: unknown) => void;

@@ -2,7 +2,7 @@ import { lazy, Suspense, useState } from 'react';
 import { Settings } from 'lucide-react';
 import { useLanguage } from '../i18n/LanguageContext';
 import { useAppConfig } from '../services/AppConfigContext';
-import { APP_VERSION } from '../common/appVersion';
+import { SETTINGS_BACKUP_VERSION } from './settingsBackup';
 import { BANNER_CLASSES, useBanner } from './useBanner';
 import { CompanyCard } from './CompanyCard';
 import { AppearanceCard, CurrencyCard, LanguageCard, PdfCard, TutorialCard } from './PreferenceCards';
@@ -71,7 +71,8 @@ export function SettingsView(props: SettingsViewProps) {
       <DataCard {...props} show={show} />
 
       <footer className="truncate pt-2 text-center text-sm text-slate-500">
-        {config.companyName} v{APP_VERSION} • {t('settings.footer')}
+        {/* The footer names the release the settings backups are written by. */}
+        {config.companyName} v{SETTINGS_BACKUP_VERSION} • {t('settings.footer')}
       </footer>
 
       {pdfEditorOpen && (

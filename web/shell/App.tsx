@@ -1,6 +1,7 @@
 import { useCallback, useState } from 'react';
 import { LanguageProvider, useLanguage } from '../i18n/LanguageContext';
 import type { LanguageCode } from '../i18n/types';
+import { languageReady, loadLanguage } from '../i18n/tableLoader';
 import { AppConfigProvider } from '../services/AppConfigContext';
 import { ThemeProvider } from '../services/ThemeContext';
 import { TrashProvider } from '../services/TrashContext';
@@ -31,7 +32,10 @@ export function RootGate() {
       safeSetItem(LS_KEYS.language, code);
       safeSetItem(LS_KEYS.welcomeCompleted, 'true');
       safeSetItem(LS_KEYS.onboardingCompleted, 'true');
-      setWelcomeDone(true);
+      // The main screen opens in the chosen language, once its texts are in place.
+      const open = () => setWelcomeDone(true);
+      if (languageReady(code)) open();
+      else void loadLanguage(code).then(open, open);
     },
     [setLanguage],
   );

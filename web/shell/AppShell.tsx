@@ -1,4 +1,4 @@
-import { Suspense, useCallback, useEffect, useLayoutEffect, useMemo, useRef, useState } from 'react';
+import { lazy, Suspense, useCallback, useEffect, useLayoutEffect, useMemo, useRef, useState } from 'react';
 import { useIndexedDBStore } from '../data/useIndexedDBStore';
 import { migrateLocalStorageToIndexedDB } from '../data/db';
 import { useLanguage } from '../i18n/LanguageContext';
@@ -7,23 +7,31 @@ import { useAppConfig } from '../services/AppConfigContext';
 import type { InventoryItem } from '../inventory/inventoryRecords';
 import type { Client } from '../clients/clientRecords';
 import { allocateOrderNumber, type DispatchOrder } from '../orders/orderRecords';
-import { OrderModal } from '../orders/OrderModal';
 import { insertOrderIfNew, itemIdsToReserveOnRestore, moveStockForOrder } from '../orders/stockMovement';
 import { asText } from '../common/text';
 import { Sidebar } from './Sidebar';
 import { LoadingFallback } from './LoadingFallback';
+import { ViewErrorBoundary } from './ViewErrorBoundary';
 import { renderView, type StoredQuote, type ViewContext } from './viewTable';
 import { rentalCountFromTally, tallyOrders } from './rentalCount';
 import { restoreInto } from './restoreRecord';
+import { useCollectionsBackup } from './useCollectionsBackup';
+import { useKeyboardShortcuts } from './useKeyboardShortcuts';
+import { buildMainShortcuts, shortcutHelpEntries } from './shortcuts';
+import { KeyboardShortcutsHelp } from './KeyboardShortcutsHelp';
+
+// The order modal and what it draws on are not part of the first screen: they load once
+// the first view is on screen.
+const OrderModal = lazy(() => import('../orders/OrderModal').then((module) => ({ default: module.OrderModal })));
+
+/** Drawn with the view inside its suspense boundary, so its effect runs once the view is shown. */
+function ViewShown({ onShown }: { onShown: () => void }) {
+  useEffect(() => onShown(), [onShown]);
+  return null;
+}
 
 /** Window event of the guided tour; its detail's `tab` names the view to show. */
 export const NAVIGATE_EVENT = 'corvantis:navigate';
-
-// Collections backup, import and reset are not wired in yet: until they are, the settings
-// page's calls change nothing.
-const dataOperationNotWired = () => {
-  console.warn('⚠️ Copia, importación y borrado de colecciones aún no disponibles');
-};
 
 // The latest list a collection holds, including inserts made earlier in the same user
 // action that have not been drawn yet.
@@ -43,6 +51,8 @@ export function AppShell() {
   const [activeTab, setActiveTabState] = useState('dashboard');
   const [editingQuote, setEditingQuote] = useState<StoredQuote | null>(null);
   const [orderModalOpen, setOrderModalOpen] = useState(false);
+  const [viewShown, setViewShown] = useState(false);
+  const markViewShown = useCallback(() => setViewShown(true), []);
 
   const inventoryStore = useIndexedDBStore<InventoryItem>('inventory');
   const clientsStore = useIndexedDBStore<Client>('clients');
@@ -107,23 +117,38 @@ export function AppShell() {
     },
     [latestOrders, onConfirmDispatch, showToast],
   );
+  const backToDashboard = useCallback(() => setActiveTabState('dashboard'), []);
   const closeOrderModal = useCallback(() => setOrderModalOpen(false), []);
+  const openOrderModal = useCallback(() => setOrderModalOpen(true), []);
 
-  // New order from the orders view (Mod+N). Once the orders view is shown it opens its
-  // own modal and marks the key press handled; this one then gives way, so one press
-  // opens one modal.
-  useEffect(() => {
-    if (activeTab !== 'reports') return;
-    const onKey = (event: KeyboardEvent) => {
-      if (event.defaultPrevented) return;
-      if ((event.ctrlKey || event.metaKey) && !event.altKey && event.key.toLowerCase() === 'n') {
-        event.preventDefault();
-        setOrderModalOpen(true);
-      }
-    };
-    window.addEventListener('keydown', onKey);
-    return () => window.removeEventListener('keydown', onKey);
-  }, [activeTab]);
+  // Rebuilt when the view, the language or the order modal changes; the matcher reads the latest.
+  const shortcuts = useMemo(
+    () =>
+      buildMainShortcuts({
+        activeTab,
+        setActiveTab: setActiveTabState,
+        orderModalOpen,
+        openOrderModal,
+        closeOrderModal,
+        t,
+      }),
+    // `t` changes with the language.
+    [activeTab, orderModalOpen, openOrderModal, closeOrderModal, t],
+  );
+  useKeyboardShortcuts(shortcuts);
+  const shortcutHelp = useMemo(() => shortcutHelpEntries(shortcuts), [shortcuts]);
+
+  const { onExportData, onImportData, onResetData } = useCollectionsBackup({
+    collections: {
+      inventory: inventoryStore,
+      clients: clientsStore,
+      orders: ordersStore,
+      quotes: quotesStore,
+    },
+    companyName: asText(config.companyName),
+    t,
+    showToast,
+  });
 
   const onNavigateToClients = useCallback(() => {
     setActiveTabState('clients');
@@ -191,9 +216,9 @@ export function AppShell() {
     onRestoreInventory,
     onRestoreClient,
     onRestoreOrder,
-    onExportData: dataOperationNotWired,
-    onImportData: dataOperationNotWired,
-    onResetData: dataOperationNotWired,
+    onExportData,
+    onImportData,
+    onResetData,
   };
 
   return (
@@ -201,17 +226,27 @@ export function AppShell() {
       <div className="flex min-h-0 flex-1">
         <Sidebar activeTab={activeTab} setActiveTab={chooseTab} />
         <main className="min-w-0 flex-1 overflow-y-auto bg-slate-950" data-testid="main-area">
-          <Suspense fallback={<LoadingFallback />}>{renderView(activeTab, context)}</Suspense>
+          <ViewErrorBoundary key={activeTab} t={t} onBackToDashboard={backToDashboard}>
+            <Suspense fallback={<LoadingFallback />}>
+              {renderView(activeTab, context)}
+              <ViewShown onShown={markViewShown} />
+            </Suspense>
+          </ViewErrorBoundary>
         </main>
       </div>
-      <OrderModal
-        isOpen={orderModalOpen}
-        onClose={closeOrderModal}
-        inventory={inventory}
-        clients={clients}
-        onConfirmDispatch={confirmFromOrderModal}
-        onNavigateToClients={onNavigateToClients}
-      />
+      {(viewShown || orderModalOpen) && (
+        <Suspense fallback={null}>
+          <OrderModal
+            isOpen={orderModalOpen}
+            onClose={closeOrderModal}
+            inventory={inventory}
+            clients={clients}
+            onConfirmDispatch={confirmFromOrderModal}
+            onNavigateToClients={onNavigateToClients}
+          />
+        </Suspense>
+      )}
+      <KeyboardShortcutsHelp shortcuts={shortcutHelp} />
     </div>
   );
 }

@@ -78,10 +78,17 @@ describe('Sidebar', () => {
 
     const second = renderSidebar();
     expect(aside(second.container)).toHaveAttribute('data-collapsed', 'true');
-    // Collapsed: icons only, labels in the tooltip attribute.
-    expect(document.getElementById('tour-inventory')).toHaveAttribute('title', translate('es', 'nav.inventory'));
+    // Collapsed: icons only, named for assistive technology; the entries with the app's own hover
+    // bubble carry no tooltip attribute, so no second (native) tooltip covers the bubble.
+    const inventory = document.getElementById('tour-inventory')!;
+    expect(inventory).toHaveAttribute('aria-label', translate('es', 'nav.inventory'));
+    expect(inventory).not.toHaveAttribute('title');
+    fireEvent.mouseEnter(inventory);
+    expect(screen.getByRole('presentation')).toHaveTextContent(translate('es', 'nav.inventory'));
+    fireEvent.mouseLeave(inventory);
+    expect(screen.getByTestId('sidebar-language')).toHaveAttribute('aria-label', 'Idioma: ES');
+    expect(screen.getByTestId('sidebar-language')).not.toHaveAttribute('title');
     expect(screen.getByTestId('sidebar-collapse')).toHaveAttribute('title', 'Expandir');
-    expect(screen.getByTestId('sidebar-language')).toHaveAttribute('title', 'Idioma: ES');
     fireEvent.click(screen.getByTestId('sidebar-collapse'));
     expect(localStorage.getItem(LS_KEYS.sidebarCollapsed)).toBe('false');
     expect(aside(second.container)).toHaveAttribute('data-collapsed', 'false');

@@ -97,7 +97,6 @@ export function Sidebar({ activeTab, setActiveTab }: SidebarProps) {
         onClick={() => setActiveTab(entry.id)}
         onMouseEnter={(event) => showHint(event, label)}
         onMouseLeave={hideHint}
-        title={collapsed ? label : undefined}
         aria-label={collapsed ? label : undefined}
         aria-current={active ? 'page' : undefined}
         className={`flex w-full items-center gap-3 rounded-lg px-3 py-2.5 text-sm transition-colors ${
@@ -146,7 +145,6 @@ export function Sidebar({ activeTab, setActiveTab }: SidebarProps) {
           onClick={cycleLanguage}
           onMouseEnter={(event) => showHint(event, `Idioma: ${name}`, `${flag} ${name}`)}
           onMouseLeave={hideHint}
-          title={collapsed ? `Idioma: ${upper}` : undefined}
           aria-label={collapsed ? `Idioma: ${upper}` : undefined}
           data-testid="sidebar-language"
           className={`flex w-full items-center gap-3 rounded-lg px-3 py-2.5 text-sm text-slate-400 transition-colors hover:bg-slate-800 hover:text-white ${

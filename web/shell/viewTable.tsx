@@ -45,9 +45,10 @@ export interface ViewContext {
   onRestoreInventory: (item: InventoryItem) => boolean;
   onRestoreClient: (client: Client) => boolean;
   onRestoreOrder: (order: DispatchOrder) => boolean;
-  onExportData: () => void;
-  onImportData: () => void;
-  onResetData: () => void;
+  /** Each settles once the user has chosen and the stores hold the result. */
+  onExportData: () => Promise<void>;
+  onImportData: () => Promise<void>;
+  onResetData: () => Promise<void>;
 }
 
 const VIEWS = {

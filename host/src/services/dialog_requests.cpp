@@ -25,8 +25,7 @@ bool text_list(const Json& value, size_t count, std::vector<std::string>* out, s
     return false;
   }
   if (value.size() != count) {
-    *cause = "invalid length " + std::to_string(value.size()) + ", expected " + std::to_string(count) +
-             " labels";
+    *cause = "invalid length " + std::to_string(value.size()) + ", expected " + std::to_string(count) + " labels";
     return false;
   }
   for (const Json& item : value) {
@@ -39,8 +38,7 @@ bool text_list(const Json& value, size_t count, std::vector<std::string>* out, s
   return true;
 }
 
-bool read_filters(const Json& options, std::string_view command, std::vector<FileFilter>* out,
-                  ArgError* error) {
+bool read_filters(const Json& options, std::string_view command, std::vector<FileFilter>* out, ArgError* error) {
   auto it = options.find("filters");
   if (it == options.end() || it->is_null()) return true;
   auto fail = [&](const std::string& cause) {
@@ -125,7 +123,8 @@ std::optional<MessageButtons> parse_message_buttons(const Json& value, std::stri
       if (name == "YesNoCancel") b.cancel = "Cancel";
       return b;
     }
-    *cause = "unknown variant `" + name + "`, expected one of `Ok`, `OkCancel`, `YesNo`, `YesNoCancel`, "
+    *cause = "unknown variant `" + name +
+             "`, expected one of `Ok`, `OkCancel`, `YesNo`, `YesNoCancel`, "
              "`OkCustom`, `OkCancelCustom`, `YesNoCancelCustom`";
     return std::nullopt;
   }
@@ -158,7 +157,8 @@ std::optional<MessageButtons> parse_message_buttons(const Json& value, std::stri
     b.cancel = list[2];
     return b;
   }
-  *cause = "unknown variant `" + name + "`, expected one of `OkCustom`, `OkCancelCustom`, "
+  *cause = "unknown variant `" + name +
+           "`, expected one of `OkCustom`, `OkCancelCustom`, "
            "`YesNoCancelCustom`";
   return std::nullopt;
 }
@@ -188,8 +188,8 @@ std::optional<OpenRequest> parse_open_request(const Json& args, ArgError* error)
   constexpr std::string_view cmd = "open";
   const Json* options = options_of(args, cmd, error);
   if (!options) return std::nullopt;
-  if (!check_known_keys(*options, {"title", "defaultPath", "filters", "directory", "multiple"}, cmd,
-                        "options", error)) {
+  if (!check_known_keys(*options, {"title", "defaultPath", "filters", "directory", "multiple"}, cmd, "options",
+                        error)) {
     return std::nullopt;
   }
   OpenRequest r;

@@ -1,29 +1,27 @@
-// The `dialog` service: message boxes, the open and save dialogs, and the page's print
-// dialog. Dialogs never block the window's event loop; each answers its command once.
+// The `dialog` service: message boxes and the open and save dialogs. Dialogs never block
+// the window's event loop; each answers its command once.
 #pragma once
 
 #include <memory>
 
-#include "native_context.h"
+#include "desktop_backend.h"
+#include "ipc.h"
+#include "scopes.h"
 
 namespace corvantis {
 
 class DialogService : public Service {
  public:
-  explicit DialogService(std::shared_ptr<NativeContext> context);
-
-  std::string_view name() const override { return "dialog"; }
-  std::string page_script() const override;
-  void handle(const std::string& command, IpcRequest request, Reply reply) override;
-  void webview_ready(_WebKitWebView* view) override;
-
-  const std::shared_ptr<NativeContext>& context() const { return context_; }
+  // A folder picked in the open dialog and a file chosen in the save dialog join `scope`.
+  DialogService(DesktopBackend& desktop, std::shared_ptr<FsScope> scope);
 
  private:
-  std::shared_ptr<NativeContext> context_;
-};
+  void message(IpcRequest request, Reply reply);
+  void open(IpcRequest request, Reply reply);
+  void save(IpcRequest request, Reply reply);
 
-// Connects window.print() of `view` to the backend's print dialog.
-void connect_print_dialog(_WebKitWebView* view, std::shared_ptr<NativeContext> context);
+  DesktopBackend& desktop_;
+  std::shared_ptr<FsScope> scope_;
+};
 
 }  // namespace corvantis

@@ -13,6 +13,11 @@ namespace {
 constexpr unsigned kMaxNumbered = 9999;
 }
 
+std::filesystem::path downloads_folder(const char* special, const std::filesystem::path& home) {
+  if (special && *special) return special;
+  return (home.empty() ? std::filesystem::path("/") : home) / "Downloads";
+}
+
 std::string safe_download_name(std::string_view suggested) {
   const size_t slash = suggested.find_last_of("/\\");
   if (slash != std::string_view::npos) suggested.remove_prefix(slash + 1);
@@ -39,8 +44,8 @@ std::string numbered_name(std::string_view name, unsigned n) {
   return out;
 }
 
-std::optional<std::filesystem::path> reserve_download_file(const std::filesystem::path& folder,
-                                                           std::string_view name, std::string* error) {
+std::optional<std::filesystem::path> reserve_download_file(const std::filesystem::path& folder, std::string_view name,
+                                                           std::string* error) {
   std::error_code ec;
   std::filesystem::create_directories(folder, ec);
   if (ec) {

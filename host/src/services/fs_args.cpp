@@ -1,23 +1,17 @@
 #include "fs_args.h"
 
 #include "ipc_args.h"
+#include "percent.h"
 
 namespace corvantis {
 namespace {
-
-int hex_digit(char c) {
-  if (c >= '0' && c <= '9') return c - '0';
-  if (c >= 'a' && c <= 'f') return c - 'a' + 10;
-  if (c >= 'A' && c <= 'F') return c - 'A' + 10;
-  return -1;
-}
 
 bool read_mode(const Json& options, std::string_view command, unsigned* out, ArgError* error) {
   auto it = options.find("mode");
   if (it == options.end() || it->is_null()) return true;
   if (!it->is_number_unsigned() || it->get<std::uint64_t>() > 07777) {
-    error->text = invalid_args_text("options.mode", command,
-                                    type_error_cause(*it, "a permission mode from 0 to 0o7777"));
+    error->text =
+        invalid_args_text("options.mode", command, type_error_cause(*it, "a permission mode from 0 to 0o7777"));
     return false;
   }
   *out = static_cast<unsigned>(it->get<std::uint64_t>());
@@ -63,21 +57,8 @@ bool valid_utf8(std::string_view text) {
 }
 
 std::optional<std::string> decode_uri_component(std::string_view text) {
-  std::string out;
-  out.reserve(text.size());
-  for (size_t i = 0; i < text.size(); ++i) {
-    if (text[i] != '%') {
-      out.push_back(text[i]);
-      continue;
-    }
-    if (i + 2 >= text.size()) return std::nullopt;
-    const int hi = hex_digit(text[i + 1]);
-    const int lo = hex_digit(text[i + 2]);
-    if (hi < 0 || lo < 0) return std::nullopt;
-    out.push_back(static_cast<char>(hi * 16 + lo));
-    i += 2;
-  }
-  if (out.find('\0') != std::string::npos || !valid_utf8(out)) return std::nullopt;
+  auto out = percent_decode(text, BadEscape::Refuse);
+  if (!out || out->find('\0') != std::string::npos || !valid_utf8(*out)) return std::nullopt;
   return out;
 }
 

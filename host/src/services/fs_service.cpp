@@ -61,28 +61,48 @@ const Json& options_arg(const Json& args) {
   return it == args.end() ? kNull : *it;
 }
 
-// Reads a whole regular file, refusing one larger than `limit`.
-std::optional<std::string> read_whole(const fs::path& path, std::uint64_t limit, std::string* error) {
-  const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+// Opens `path` for a file command without ever waiting on it: a FIFO or device would block
+// a worker for ever. Only a regular file is kept; the type is checked on what was opened, so
+// nothing can be swapped in between. -1 with `error` set otherwise.
+int open_regular(const fs::path& path, int flags, unsigned mode, std::string* error) {
+  const int fd = ::open(path.c_str(), flags | O_CLOEXEC | O_NONBLOCK, mode);
   if (fd < 0) {
     *error = errno_text("failed to open", path, errno);
-    return std::nullopt;
+    return -1;
   }
   struct stat st {};
   if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
-    *error = "failed to read " + path.string() + ": not a regular file";
+    *error = "failed to open " + path.string() + ": not a regular file";
     ::close(fd);
-    return std::nullopt;
+    return -1;
   }
-  if (static_cast<std::uint64_t>(st.st_size) > limit) {
+  // Reads and writes of a regular file may block as usual from here.
+  ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
+  return fd;
+}
+
+// Reads a whole regular file into `Bytes` (a string or a byte vector), refusing one larger
+// than `limit`. The buffer is sized once from the file's size.
+template <typename Bytes>
+std::optional<Bytes> read_whole(const fs::path& path, std::uint64_t limit, std::string* error) {
+  const int fd = open_regular(path, O_RDONLY, 0, error);
+  if (fd < 0) return std::nullopt;
+  auto too_large = [&] {
     *error = "failed to read " + path.string() + ": the file is larger than " + std::to_string(limit) + " bytes";
     ::close(fd);
     return std::nullopt;
-  }
-  std::string data;
-  char buffer[65536];
+  };
+  struct stat st {};
+  if (::fstat(fd, &st) != 0 || static_cast<std::uint64_t>(st.st_size) > limit) return too_large();
+  // One byte more than the size shows a file that grew meanwhile.
+  Bytes data(static_cast<std::size_t>(st.st_size) + 1, 0);
+  std::size_t got = 0;
   for (;;) {
-    const ssize_t n = ::read(fd, buffer, sizeof buffer);
+    if (got == data.size()) {
+      if (data.size() > limit) return too_large();
+      data.resize(std::min<std::uint64_t>(limit + 1, data.size() * 2));
+    }
+    const ssize_t n = ::read(fd, data.data() + got, data.size() - got);
     if (n < 0) {
       if (errno == EINTR) continue;
       *error = errno_text("failed to read", path, errno);
@@ -90,131 +110,145 @@ std::optional<std::string> read_whole(const fs::path& path, std::uint64_t limit,
       return std::nullopt;
     }
     if (n == 0) break;
-    if (data.size() + static_cast<std::size_t>(n) > limit) {
-      *error = "failed to read " + path.string() + ": the file is larger than " + std::to_string(limit) + " bytes";
-      ::close(fd);
-      return std::nullopt;
-    }
-    data.append(buffer, static_cast<std::size_t>(n));
+    got += static_cast<std::size_t>(n);
   }
   ::close(fd);
+  if (got > limit) return too_large();
+  data.resize(got);
   return data;
 }
 
 }  // namespace
 
 FsService::FsService(std::shared_ptr<FsScope> scope, HostRuntime& runtime, std::shared_ptr<OpenFiles> files)
-    : scope_(std::move(scope)), runtime_(runtime), files_(std::move(files)) {}
+    : Service("fs",
+              {
+                  {"exists", on_worker("exists", &FsService::exists)},
+                  {"mkdir", on_worker("mkdir", &FsService::mkdir)},
+                  {"open", on_worker("open", &FsService::open_handle)},
+                  {"read_dir", on_worker("read_dir", &FsService::read_dir)},
+                  {"read_file", on_worker("read_file", &FsService::read_file)},
+                  {"read_text_file", on_worker("read_text_file", &FsService::read_text_file)},
+                  {"read_text_file_lines", on_worker("read_text_file_lines", &FsService::read_lines)},
+                  {"read_text_file_lines_next", on_worker("read_text_file_lines_next", &FsService::next_line)},
+                  {"write", on_worker("write", &FsService::write_to_handle)},
+                  {"write_file", on_worker("write_file", &FsService::write_file)},
+              }),
+      scope_(std::move(scope)),
+      runtime_(runtime),
+      files_(std::move(files)) {}
 
-void FsService::webview_ready(_WebKitWebView* view) { connect_downloads(view); }
-
-void FsService::handle(const std::string& command, IpcRequest request, Reply reply) {
+Service::Handler FsService::on_worker(std::string_view command, Step step) {
   // Even the scope check touches the disk, so everything happens on a worker.
-  auto shared = std::make_shared<IpcRequest>(std::move(request));
-  const bool posted = runtime_.workers && runtime_.workers->post([this, command, shared, reply] {
-    try {
-      run(command, *shared, reply);
-    } catch (const std::exception& e) {
-      reply.reject(std::string("fs ") + command + " failed: " + e.what());
-    }
-  });
-  if (!posted) reply.reject("fs " + command + " failed: the host is shutting down");
+  return [this, command, step](IpcRequest request, Reply reply) {
+    auto shared = std::make_shared<IpcRequest>(std::move(request));
+    const bool posted = runtime_.workers && runtime_.workers->post([this, command, step, shared, reply] {
+      try {
+        (this->*step)(*shared, reply);
+      } catch (const std::exception& e) {
+        reply.reject("fs " + std::string(command) + " failed: " + e.what());
+      }
+    });
+    if (!posted) reply.reject("fs " + std::string(command) + " failed: the host is shutting down");
+  };
 }
 
-void FsService::run(const std::string& command, const IpcRequest& request, const Reply& reply) {
-  static constexpr std::string_view kCommands[] = {
-      "exists",    "mkdir",          "open",
-      "read_dir",  "read_file",      "read_text_file",
-      "read_text_file_lines",        "read_text_file_lines_next",
-      "write",     "write_file"};
-  if (std::find(std::begin(kCommands), std::end(kCommands), command) == std::end(kCommands)) {
-    return reply.reject(not_found_text("plugin:fs|" + command));
-  }
-  if (command == "write_file") return write_file(request, reply);
-  if (command == "write") return write_to_handle(request, reply);
-
-  const Json& args = request.args;
+std::optional<fs::path> FsService::path_of(const IpcRequest& request, std::string_view command,
+                                           const Reply& reply) const {
   ArgError error;
-  auto known = [&](std::initializer_list<std::string_view> keys) {
-    if (check_known_keys(args, keys, command, {}, &error)) return true;
+  if (!check_known_keys(request.args, {"path", "options"}, command, {}, &error) ||
+      !parse_no_options(options_arg(request.args), command, &error)) {
     reply.reject(error.text);
-    return false;
-  };
-
-  if (command == "read_text_file_lines_next") {
-    if (known({"rid"})) next_line(args, reply);
-    return;
+    return std::nullopt;
   }
-  if (!known({"path", "options"})) return;
+  return scoped_path(*scope_, request.args, command, reply);
+}
 
-  if (command == "open") return open_handle(args, reply);
-
-  if (command == "mkdir") {
-    auto options = parse_mkdir_options(options_arg(args), command, &error);
-    if (!options) return reply.reject(error.text);
-    auto path = scoped_path(*scope_, args, command, reply);
-    if (!path) return;
-    if (options->recursive) {
-      fs::path partial;
-      for (const fs::path& part : *path) {
-        partial /= part;
-        if (::mkdir(partial.c_str(), options->mode) != 0 && errno != EEXIST) {
-          return reply.reject(errno_text("failed to create directory", partial, errno));
-        }
-      }
-      struct stat st {};
-      if (::stat(path->c_str(), &st) != 0 || !S_ISDIR(st.st_mode)) {
-        return reply.reject("failed to create directory " + path->string() + ": not a directory");
-      }
-    } else if (::mkdir(path->c_str(), options->mode) != 0) {
-      return reply.reject(errno_text("failed to create directory", *path, errno));
-    }
-    return reply.resolve(nullptr);
-  }
-
-  if (!parse_no_options(options_arg(args), command, &error)) return reply.reject(error.text);
-  auto path = scoped_path(*scope_, args, command, reply);
+void FsService::exists(const IpcRequest& request, const Reply& reply) {
+  auto path = path_of(request, "exists", reply);
   if (!path) return;
+  struct stat st {};
+  reply.resolve(::stat(path->c_str(), &st) == 0);
+}
 
-  if (command == "exists") {
-    struct stat st {};
-    return reply.resolve(::stat(path->c_str(), &st) == 0);
-  }
-  if (command == "read_dir") {
-    DIR* dir = ::opendir(path->c_str());
-    if (!dir) return reply.reject(errno_text("failed to read directory", *path, errno));
-    Json entries = Json::array();
-    while (dirent* entry = ::readdir(dir)) {
-      const std::string name = entry->d_name;
-      if (name == "." || name == "..") continue;
-      struct stat st {};
-      const bool linked = ::fstatat(dirfd(dir), entry->d_name, &st, AT_SYMLINK_NOFOLLOW) == 0 && S_ISLNK(st.st_mode);
-      if (linked) ::fstatat(dirfd(dir), entry->d_name, &st, 0);
-      entries.push_back({{"name", name},
-                         {"isDirectory", S_ISDIR(st.st_mode)},
-                         {"isFile", S_ISREG(st.st_mode)},
-                         {"isSymlink", linked}});
+void FsService::mkdir(const IpcRequest& request, const Reply& reply) {
+  ArgError error;
+  if (!check_known_keys(request.args, {"path", "options"}, "mkdir", {}, &error)) return reply.reject(error.text);
+  auto options = parse_mkdir_options(options_arg(request.args), "mkdir", &error);
+  if (!options) return reply.reject(error.text);
+  auto path = scoped_path(*scope_, request.args, "mkdir", reply);
+  if (!path) return;
+  if (options->recursive) {
+    fs::path partial;
+    for (const fs::path& part : *path) {
+      partial /= part;
+      if (::mkdir(partial.c_str(), options->mode) != 0 && errno != EEXIST) {
+        return reply.reject(errno_text("failed to create directory", partial, errno));
+      }
     }
-    ::closedir(dir);
-    return reply.resolve(std::move(entries));
+    struct stat st {};
+    if (::stat(path->c_str(), &st) != 0 || !S_ISDIR(st.st_mode)) {
+      return reply.reject("failed to create directory " + path->string() + ": not a directory");
+    }
+  } else if (::mkdir(path->c_str(), options->mode) != 0) {
+    return reply.reject(errno_text("failed to create directory", *path, errno));
   }
-  if (command == "read_file" || command == "read_text_file") {
-    std::string failure;
-    auto data = read_whole(*path, kMaxReadBytes, &failure);
-    if (!data) return reply.reject(failure);
-    if (command == "read_text_file") return reply.resolve(std::move(*data));
-    Json bytes = Json::array();
-    for (unsigned char c : *data) bytes.push_back(c);
-    return reply.resolve(std::move(bytes));
+  reply.resolve(nullptr);
+}
+
+void FsService::read_dir(const IpcRequest& request, const Reply& reply) {
+  auto path = path_of(request, "read_dir", reply);
+  if (!path) return;
+  DIR* dir = ::opendir(path->c_str());
+  if (!dir) return reply.reject(errno_text("failed to read directory", *path, errno));
+  Json entries = Json::array();
+  while (dirent* entry = ::readdir(dir)) {
+    const std::string name = entry->d_name;
+    if (name == "." || name == "..") continue;
+    struct stat st {};
+    const bool linked = ::fstatat(dirfd(dir), entry->d_name, &st, AT_SYMLINK_NOFOLLOW) == 0 && S_ISLNK(st.st_mode);
+    if (linked) ::fstatat(dirfd(dir), entry->d_name, &st, 0);
+    entries.push_back(
+        {{"name", name}, {"isDirectory", S_ISDIR(st.st_mode)}, {"isFile", S_ISREG(st.st_mode)}, {"isSymlink", linked}});
   }
-  if (command == "read_text_file_lines") {
-    std::FILE* file = std::fopen(path->c_str(), "re");
-    if (!file) return reply.reject(errno_text("failed to open", *path, errno));
-    std::string failure;
-    auto rid = files_->add({-1, file}, &failure);
-    if (!rid) return reply.reject(failure);
-    return reply.resolve(*rid);
+  ::closedir(dir);
+  reply.resolve(std::move(entries));
+}
+
+void FsService::read_file(const IpcRequest& request, const Reply& reply) {
+  auto path = path_of(request, "read_file", reply);
+  if (!path) return;
+  std::string failure;
+  auto data = read_whole<std::vector<std::uint8_t>>(*path, kMaxReadBytes, &failure);
+  if (!data) return reply.reject(failure);
+  // The bytes travel as they are (Base64 in the page's answer), never as a list of numbers.
+  reply.resolve(Json::binary(std::move(*data)));
+}
+
+void FsService::read_text_file(const IpcRequest& request, const Reply& reply) {
+  auto path = path_of(request, "read_text_file", reply);
+  if (!path) return;
+  std::string failure;
+  auto data = read_whole<std::string>(*path, kMaxReadBytes, &failure);
+  if (!data) return reply.reject(failure);
+  reply.resolve(std::move(*data));
+}
+
+void FsService::read_lines(const IpcRequest& request, const Reply& reply) {
+  auto path = path_of(request, "read_text_file_lines", reply);
+  if (!path) return;
+  std::string failure;
+  const int fd = open_regular(*path, O_RDONLY, 0, &failure);
+  if (fd < 0) return reply.reject(failure);
+  std::FILE* file = ::fdopen(fd, "r");
+  if (!file) {
+    const int err = errno;
+    ::close(fd);
+    return reply.reject(errno_text("failed to open", *path, err));
   }
+  auto rid = files_->add({-1, file}, &failure);
+  if (!rid) return reply.reject(failure);
+  reply.resolve(*rid);
 }
 
 void FsService::write_file(const IpcRequest& request, const Reply& reply) {
@@ -246,12 +280,13 @@ void FsService::write_file(const IpcRequest& request, const Reply& reply) {
   const fs::path& path = check.resolved;
 
   // The resolved path has no links left; O_NOFOLLOW keeps one from being swapped in.
-  int flags = O_WRONLY | O_CLOEXEC | O_NOFOLLOW;
+  int flags = O_WRONLY | O_NOFOLLOW;
   if (options->create) flags |= O_CREAT;
   if (options->create_new) flags |= O_CREAT | O_EXCL;
   flags |= options->append ? O_APPEND : O_TRUNC;
-  const int fd = ::open(path.c_str(), flags, options->mode);
-  if (fd < 0) return reply.reject(errno_text("failed to open", path, errno));
+  std::string failure;
+  const int fd = open_regular(path, flags, options->mode, &failure);
+  if (fd < 0) return reply.reject(failure);
   int err = 0;
   const bool written = write_all(fd, request.body.data(), request.body.size(), &err);
   if (::close(fd) != 0 && written) err = errno;
@@ -259,22 +294,23 @@ void FsService::write_file(const IpcRequest& request, const Reply& reply) {
   reply.resolve(nullptr);
 }
 
-void FsService::open_handle(const Json& args, const Reply& reply) {
+void FsService::open_handle(const IpcRequest& request, const Reply& reply) {
   ArgError error;
-  auto options = parse_open_options(options_arg(args), "open", &error);
+  if (!check_known_keys(request.args, {"path", "options"}, "open", {}, &error)) return reply.reject(error.text);
+  auto options = parse_open_options(options_arg(request.args), "open", &error);
   if (!options) return reply.reject(error.text);
-  auto path = scoped_path(*scope_, args, "open", reply);
+  auto path = scoped_path(*scope_, request.args, "open", reply);
   if (!path) return;
-  int flags = O_CLOEXEC | O_NOFOLLOW;
+  int flags = O_NOFOLLOW;
   const bool writes = options->write || options->append;
   flags |= options->read && writes ? O_RDWR : writes ? O_WRONLY : O_RDONLY;
   if (options->append) flags |= O_APPEND;
   if (options->truncate) flags |= O_TRUNC;
   if (options->create) flags |= O_CREAT;
   if (options->create_new) flags |= O_CREAT | O_EXCL;
-  const int fd = ::open(path->c_str(), flags, options->mode);
-  if (fd < 0) return reply.reject(errno_text("failed to open", *path, errno));
   std::string failure;
+  const int fd = open_regular(*path, flags, options->mode, &failure);
+  if (fd < 0) return reply.reject(failure);
   auto rid = files_->add({fd, nullptr}, &failure);
   if (!rid) return reply.reject(failure);
   reply.resolve(*rid);
@@ -282,7 +318,8 @@ void FsService::open_handle(const Json& args, const Reply& reply) {
 
 void FsService::write_to_handle(const IpcRequest& request, const Reply& reply) {
   constexpr std::string_view cmd = "write";
-  if (!request.has_body) return reply.reject(invalid_args_text("data", cmd, "the bytes must be sent as the request body"));
+  if (!request.has_body)
+    return reply.reject(invalid_args_text("data", cmd, "the bytes must be sent as the request body"));
   auto header = request.headers.find("rid");
   std::optional<std::uint32_t> rid;
   if (header != request.headers.end()) rid = resource_id(Json::parse(header->second, nullptr, false));
@@ -296,11 +333,14 @@ void FsService::write_to_handle(const IpcRequest& request, const Reply& reply) {
   reply.resolve(request.body.size());
 }
 
-void FsService::next_line(const Json& args, const Reply& reply) {
+void FsService::next_line(const IpcRequest& request, const Reply& reply) {
+  const Json& args = request.args;
+  ArgError error;
+  if (!check_known_keys(args, {"rid"}, "read_text_file_lines_next", {}, &error)) return reply.reject(error.text);
   auto it = args.find("rid");
   if (it == args.end()) {
-    return reply.reject(invalid_args_text("rid", "read_text_file_lines_next",
-                                          missing_key_cause("read_text_file_lines_next", "rid")));
+    return reply.reject(
+        invalid_args_text("rid", "read_text_file_lines_next", missing_key_cause("read_text_file_lines_next", "rid")));
   }
   auto rid = resource_id(*it);
   if (!rid) {

@@ -22,8 +22,9 @@ bool read_program(const Json& args, std::string_view command, std::optional<std:
   *program = program_for(with);
   if (!*program) {
     reply.reject(invalid_args_text("with", command,
-                                   "unknown program `" + with + "`, expected one of `xdg-open`, `gio`, `firefox`, "
-                                   "`chromium`, `google-chrome`"));
+                                   "unknown program `" + with +
+                                       "`, expected one of `xdg-open`, `gio`, `firefox`, "
+                                       "`chromium`, `google-chrome`"));
     return false;
   }
   return true;
@@ -47,48 +48,66 @@ std::optional<std::vector<std::string>> program_for(std::string_view with) {
   return std::nullopt;
 }
 
-std::string OpenerService::page_script() const { return std::string(kOpenerPageScript); }
+OpenerService::OpenerService(DesktopBackend& desktop, HostRuntime& runtime, std::shared_ptr<FsScope> scope)
+    : Service(
+          "opener",
+          {
+              {"open_url", [this](IpcRequest r, Reply a) { open_url(std::move(r), std::move(a)); }},
+              {"reveal_item_in_dir", [this](IpcRequest r, Reply a) { reveal_item_in_dir(std::move(r), std::move(a)); }},
+          },
+          kOpenerPageScript),
+      desktop_(desktop),
+      runtime_(runtime),
+      scope_(std::move(scope)) {}
 
-void OpenerService::handle(const std::string& command, IpcRequest request, Reply reply) {
+void OpenerService::open_url(IpcRequest request, Reply reply) {
+  constexpr std::string_view command = "open_url";
   ArgError error;
   const Json& args = request.args;
-  if (command == "open_url") {
-    std::string url;
-    std::optional<std::vector<std::string>> program;
-    if (!check_known_keys(args, {"url", "with"}, command, {}, &error) ||
-        !read_required_text(args, "url", command, &url, &error)) {
-      return reply.reject(error.text);
-    }
-    if (!read_program(args, command, &program, reply)) return;
-    if (!opener_url_allowed(url)) return reply.reject("Not allowed to open url " + url);
-    context_->desktop->launch(context_->parent(), "opener", url, program, answer(reply));
-    return;
+  std::string url;
+  std::optional<std::vector<std::string>> program;
+  if (!check_known_keys(args, {"url", "with"}, command, {}, &error) ||
+      !read_required_text(args, "url", command, &url, &error)) {
+    return reply.reject(error.text);
   }
-  if (command == "reveal_item_in_dir") {
-    std::string path;
-    if (!check_known_keys(args, {"path"}, command, {}, &error) ||
-        !read_required_text(args, "path", command, &path, &error)) {
-      return reply.reject(error.text);
-    }
-    if (path.empty() || path.front() != '/') return reply.reject("cannot reveal " + path + ": no such file or folder");
-    // The disk may be slow (a network share): look on a worker, show on the window's thread.
-    auto context = context_;
-    const bool posted = context->runtime.workers && context->runtime.workers->post([context, path, reply] {
-      struct stat st {};
-      if (::stat(path.c_str(), &st) != 0) return reply.reject("cannot reveal " + path + ": no such file or folder");
-      context->runtime.post_to_main(
-          [context, path, reply] { context->desktop->reveal(context->parent(), path, answer(reply)); });
-    });
-    if (!posted) reply.reject("cannot reveal " + path + ": the host is shutting down");
-    return;
-  }
-  reply.reject(not_found_text("plugin:opener|" + command));
+  if (!read_program(args, command, &program, reply)) return;
+  if (!opener_url_allowed(url)) return reply.reject("Not allowed to open url " + url);
+  desktop_.launch("opener", url, program, answer(reply));
 }
 
-std::string ShellService::page_script() const { return std::string(kShellPageScript); }
+void OpenerService::reveal_item_in_dir(IpcRequest request, Reply reply) {
+  constexpr std::string_view command = "reveal_item_in_dir";
+  ArgError error;
+  const Json& args = request.args;
+  std::string path;
+  if (!check_known_keys(args, {"path"}, command, {}, &error) ||
+      !read_required_text(args, "path", command, &path, &error)) {
+    return reply.reject(error.text);
+  }
+  if (path.empty() || path.front() != '/') return reply.reject("cannot reveal " + path + ": no such file or folder");
+  // The scope check and the disk may be slow (a network share): look on a worker, show on
+  // the window's thread.
+  const bool posted = runtime_.workers && runtime_.workers->post([this, path, reply] {
+    // Only what the file commands may touch: the answer must not tell whether any other
+    // file exists.
+    const PathCheck check = scope_->check(path);
+    if (!check.allowed) return reply.reject(check.error);
+    struct stat st {};
+    if (::stat(check.resolved.c_str(), &st) != 0) {
+      return reply.reject("cannot reveal " + path + ": no such file or folder");
+    }
+    runtime_.post_to_main([this, shown = check.resolved.string(), reply] { desktop_.reveal(shown, answer(reply)); });
+  });
+  if (!posted) reply.reject("cannot reveal " + path + ": the host is shutting down");
+}
 
-void ShellService::handle(const std::string& command, IpcRequest request, Reply reply) {
-  if (command != "open") return reply.reject(not_found_text("plugin:shell|" + command));
+ShellService::ShellService(DesktopBackend& desktop)
+    : Service("shell", {{"open", [this](IpcRequest r, Reply a) { open(std::move(r), std::move(a)); }}},
+              kShellPageScript),
+      desktop_(desktop) {}
+
+void ShellService::open(IpcRequest request, Reply reply) {
+  constexpr std::string_view command = "open";
   ArgError error;
   const Json& args = request.args;
   std::string path;
@@ -99,11 +118,7 @@ void ShellService::handle(const std::string& command, IpcRequest request, Reply 
   }
   if (!read_program(args, command, &program, reply)) return;
   if (!shell_open_allowed(path)) return reply.reject("Not allowed to open path " + path + " by the shell scope");
-  context_->desktop->launch(context_->parent(), "shell", path, program, answer(reply));
-}
-
-void ProcessService::handle(const std::string& command, IpcRequest, Reply reply) {
-  reply.reject(not_found_text("plugin:process|" + command));
+  desktop_.launch("shell", path, program, answer(reply));
 }
 
 }  // namespace corvantis

@@ -8,7 +8,9 @@
 #include <string_view>
 #include <vector>
 
-#include "native_context.h"
+#include "desktop_backend.h"
+#include "ipc.h"
+#include "scopes.h"
 
 namespace corvantis {
 
@@ -18,32 +20,33 @@ std::optional<std::vector<std::string>> program_for(std::string_view with);
 
 class OpenerService : public Service {
  public:
-  explicit OpenerService(std::shared_ptr<NativeContext> context) : context_(std::move(context)) {}
-  std::string_view name() const override { return "opener"; }
-  std::string page_script() const override;
-  void handle(const std::string& command, IpcRequest request, Reply reply) override;
+  // `reveal_item_in_dir` shows only what the file commands may touch (`scope`).
+  OpenerService(DesktopBackend& desktop, HostRuntime& runtime, std::shared_ptr<FsScope> scope);
 
  private:
-  std::shared_ptr<NativeContext> context_;
+  void open_url(IpcRequest request, Reply reply);
+  void reveal_item_in_dir(IpcRequest request, Reply reply);
+
+  DesktopBackend& desktop_;
+  HostRuntime& runtime_;
+  std::shared_ptr<FsScope> scope_;
 };
 
 class ShellService : public Service {
  public:
-  explicit ShellService(std::shared_ptr<NativeContext> context) : context_(std::move(context)) {}
-  std::string_view name() const override { return "shell"; }
-  std::string page_script() const override;
-  void handle(const std::string& command, IpcRequest request, Reply reply) override;
+  explicit ShellService(DesktopBackend& desktop);
 
  private:
-  std::shared_ptr<NativeContext> context_;
+  void open(IpcRequest request, Reply reply);
+
+  DesktopBackend& desktop_;
 };
 
 // Registered so the name exists; the grant allows none of its commands (exit, restart),
-// so none reaches it.
+// so its table is empty.
 class ProcessService : public Service {
  public:
-  std::string_view name() const override { return "process"; }
-  void handle(const std::string& command, IpcRequest request, Reply reply) override;
+  ProcessService() : Service("process", {}) {}
 };
 
 }  // namespace corvantis

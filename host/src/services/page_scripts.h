@@ -5,14 +5,14 @@
 
 namespace corvantis {
 
-// Opener: a primary-button click on a link that opens in a new window (target "_blank",
-// or Ctrl/Shift held) to a web, mail or phone address goes to the default handler, unless
-// something else already handled the click.
+// Opener: a user's primary-button click on a link that opens in a new window (target
+// "_blank", or Ctrl/Shift held) to a web, mail or phone address goes to the default handler,
+// unless something else already handled the click. A click a script made opens nothing.
 inline constexpr std::string_view kOpenerPageScript = R"JS((function () {
   'use strict';
   var PROTOCOLS = ['http:', 'https:', 'mailto:', 'tel:'];
   window.addEventListener('click', function (event) {
-    if (event.defaultPrevented || event.button !== 0 || event.metaKey || event.altKey) return;
+    if (!event.isTrusted || event.defaultPrevented || event.button !== 0 || event.metaKey || event.altKey) return;
     var path = typeof event.composedPath === 'function' ? event.composedPath() : [];
     var link = null;
     for (var i = 0; i < path.length; i++) {
@@ -45,15 +45,17 @@ inline constexpr std::string_view kDialogPageScript = R"JS((function () {
 })();
 )JS";
 
-// Shell: once the document is ready, a click inside the body on a link with target
-// "_blank" to a web, mail or phone address is opened through the shell service. It sits
-// on the body, so it sees the click before the opener's listener on the window.
+// Shell: once the document is ready, a user's click inside the body on a link with target
+// "_blank" to a web, mail or phone address is opened through the shell service; a click a
+// script made opens nothing. It sits on the body, so it sees the click before the opener's
+// listener on the window.
 inline constexpr std::string_view kShellPageScript = R"JS((function () {
   'use strict';
   var ADDRESS = /^(https?:\/\/|mailto:|tel:)/;
   function install() {
     if (!document.body) return;
     document.body.addEventListener('click', function (event) {
+      if (!event.isTrusted) return;
       var start = event.target instanceof Element ? event.target : event.target && event.target.parentElement;
       var link = start ? start.closest('a') : null;
       if (!link || link.target !== '_blank' || !ADDRESS.test(link.href)) return;

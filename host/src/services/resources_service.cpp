@@ -6,8 +6,13 @@
 
 namespace corvantis {
 
-void ResourcesService::handle(const std::string& command, IpcRequest request, Reply reply) {
-  if (command != "close") return reply.reject(not_found_text("plugin:resources|" + command));
+ResourcesService::ResourcesService(std::shared_ptr<OpenFiles> files, HostRuntime& runtime)
+    : Service("resources", {{"close", [this](IpcRequest r, Reply a) { close(std::move(r), std::move(a)); }}}),
+      files_(std::move(files)),
+      runtime_(runtime) {}
+
+void ResourcesService::close(IpcRequest request, Reply reply) {
+  constexpr std::string_view command = "close";
   ArgError error;
   const Json& args = request.args;
   if (!check_known_keys(args, {"rid"}, command, {}, &error)) return reply.reject(error.text);

@@ -11,13 +11,11 @@ namespace corvantis {
 
 class ResourcesService : public Service {
  public:
-  ResourcesService(std::shared_ptr<OpenFiles> files, HostRuntime& runtime)
-      : files_(std::move(files)), runtime_(runtime) {}
-
-  std::string_view name() const override { return "resources"; }
-  void handle(const std::string& command, IpcRequest request, Reply reply) override;
+  ResourcesService(std::shared_ptr<OpenFiles> files, HostRuntime& runtime);
 
  private:
+  void close(IpcRequest request, Reply reply);
+
   std::shared_ptr<OpenFiles> files_;
   HostRuntime& runtime_;
 };

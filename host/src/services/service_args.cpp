@@ -11,8 +11,8 @@ std::string arg_name(std::string_view arg, std::string_view key) {
 
 }  // namespace
 
-bool check_known_keys(const Json& object, std::initializer_list<std::string_view> known,
-                      std::string_view command, std::string_view arg, ArgError* error) {
+bool check_known_keys(const Json& object, std::initializer_list<std::string_view> known, std::string_view command,
+                      std::string_view arg, ArgError* error) {
   if (!object.is_object()) {
     error->text = invalid_args_text(arg.empty() ? "args" : arg, command, type_error_cause(object, "a map"));
     return false;
@@ -34,8 +34,8 @@ bool check_known_keys(const Json& object, std::initializer_list<std::string_view
   return true;
 }
 
-bool read_text(const Json& object, std::string_view key, std::string_view command, std::string* out,
-               ArgError* error, std::string_view arg) {
+bool read_text(const Json& object, std::string_view key, std::string_view command, std::string* out, ArgError* error,
+               std::string_view arg) {
   auto it = object.find(key);
   if (it == object.end() || it->is_null()) return true;
   if (!it->is_string()) {
@@ -46,8 +46,8 @@ bool read_text(const Json& object, std::string_view key, std::string_view comman
   return true;
 }
 
-bool read_required_text(const Json& object, std::string_view key, std::string_view command,
-                        std::string* out, ArgError* error) {
+bool read_required_text(const Json& object, std::string_view key, std::string_view command, std::string* out,
+                        ArgError* error) {
   if (object.find(key) == object.end()) {
     error->text = invalid_args_text(key, command, missing_key_cause(command, key));
     return false;
@@ -61,8 +61,8 @@ bool read_required_text(const Json& object, std::string_view key, std::string_vi
   return true;
 }
 
-bool read_bool(const Json& object, std::string_view key, std::string_view command, bool* out,
-               ArgError* error, std::string_view arg) {
+bool read_bool(const Json& object, std::string_view key, std::string_view command, bool* out, ArgError* error,
+               std::string_view arg) {
   auto it = object.find(key);
   if (it == object.end() || it->is_null()) return true;
   if (!it->is_boolean()) {

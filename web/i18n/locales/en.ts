@@ -57,6 +57,8 @@ export const en: TranslationTable = {
     title: 'Corvantis',
     subtitle: 'Audio & Event Logistics',
     contract: 'Collapse',
+    viewErrorTitle: 'This view could not be shown',
+    viewErrorBack: 'Back to Dashboard',
   },
   inventory: {
     availableStock: 'Available stock',

@@ -57,6 +57,8 @@ export const es = {
     title: 'Corvantis',
     subtitle: 'Audio & Event Logistics',
     contract: 'Contraer',
+    viewErrorTitle: 'No se pudo mostrar esta vista',
+    viewErrorBack: 'Volver al Dashboard',
   },
   inventory: {
     availableStock: 'Stock disponible',

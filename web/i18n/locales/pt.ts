@@ -57,6 +57,8 @@ export const pt: TranslationTable = {
     title: 'Corvantis',
     subtitle: 'Audio & Event Logistics',
     contract: 'Recolher',
+    viewErrorTitle: 'Não foi possível mostrar esta visualização',
+    viewErrorBack: 'Voltar ao Dashboard',
   },
   inventory: {
     availableStock: 'Estoque disponível',

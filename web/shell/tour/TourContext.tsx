@@ -2,7 +2,7 @@ import { createContext, useCallback, useContext, useEffect, useMemo, useRef, use
 import { useLanguage } from '../../i18n/LanguageContext';
 import { LS_KEYS } from '../../data/storageKeys';
 import { safeGetItem, safeRemoveItem, safeSetItem } from '../../common/safeStorage';
-import { tourTextsFor, type TourTexts } from './tourTexts';
+import type { TourTexts } from './tourKeys';
 import { AUTO_START_DELAY_MS, buildTourSteps, isSnoozedAt, shouldAutoStart, snoozeUntil } from './tourSteps';
 import { createDriverOverlay, type TourOverlay, type TourOverlayFactory } from './tourOverlay';
 
@@ -24,6 +24,9 @@ export function useTour(): TourValue {
   if (!value) throw new Error('useTour debe usarse dentro de un TourProvider');
   return value;
 }
+
+// The texts of every step are only needed once a tour starts.
+const loadTourTexts = () => import('./tourTexts');
 
 const readSeen = () => safeGetItem(LS_KEYS.tourCompleted) === 'true';
 const readSnoozed = () => isSnoozedAt(safeGetItem(LS_KEYS.tourSnoozedUntil), new Date());
@@ -109,7 +112,6 @@ export function TourProvider({
 
   const startTour = useCallback(() => {
     if (running.current || starting.current) return;
-    const texts = tourTextsFor(language);
     endedByButton.current = false;
     starting.current = true;
     setIsTourActive(true);
@@ -118,22 +120,27 @@ export function TourProvider({
       action();
       running.current?.end();
     };
-    overlay({
-      texts,
-      steps: buildTourSteps(texts),
-      onPopover: (popover) => addExtraButtons(popover, texts, endBy(snoozeTour), endBy(skipTour)),
-      onEnd,
-    }).then(
-      (tour) => {
-        starting.current = false;
-        running.current = tour;
-      },
-      (error: unknown) => {
-        starting.current = false;
-        console.error('❌ No se pudo iniciar el tour:', error);
-        setIsTourActive(false);
-      },
-    );
+    loadTourTexts()
+      .then(({ tourTextsFor }) => {
+        const texts: TourTexts = tourTextsFor(language);
+        return overlay({
+          texts,
+          steps: buildTourSteps(texts),
+          onPopover: (popover) => addExtraButtons(popover, texts, endBy(snoozeTour), endBy(skipTour)),
+          onEnd,
+        });
+      })
+      .then(
+        (tour) => {
+          starting.current = false;
+          running.current = tour;
+        },
+        (error: unknown) => {
+          starting.current = false;
+          console.error('❌ No se pudo iniciar el tour:', error);
+          setIsTourActive(false);
+        },
+      );
   }, [language, overlay, onEnd, snoozeTour, skipTour]);
 
   const stopTour = useCallback(() => {
@@ -150,6 +157,9 @@ export function TourProvider({
       snoozedUntil: safeGetItem(LS_KEYS.tourSnoozedUntil),
     };
     if (!shouldAutoStart(state, new Date())) return;
+    // The texts arrive during the wait, so the tour is not held up by them; a failed fetch
+    // is reported by the start itself.
+    loadTourTexts().catch(() => undefined);
     const timer = window.setTimeout(startTour, AUTO_START_DELAY_MS);
     return () => window.clearTimeout(timer);
     // startTour changes with the language, which is one of the rule's triggers.

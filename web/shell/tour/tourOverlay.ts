@@ -2,7 +2,7 @@
 // provider can be tested without it. The library and its stylesheet load with the first tour.
 
 import { runTourAction, type TourStep } from './tourSteps';
-import type { TourTexts } from './tourTexts';
+import type { TourTexts } from './tourKeys';
 
 export interface TourOverlayOptions {
   texts: TourTexts;

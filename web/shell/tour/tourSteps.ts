@@ -1,7 +1,7 @@
 // What each tour step highlights and what it does to the page, and the rules that decide
 // when the tour starts by itself. No overlay and no React here, so both are tested plainly.
 
-import { TOUR_STEP_KEYS, type TourAlign, type TourSide, type TourStepKey, type TourTexts } from './tourTexts';
+import { TOUR_STEP_KEYS, type TourAlign, type TourSide, type TourStepKey, type TourTexts } from './tourKeys';
 
 export const TOUR_EVENTS = {
   navigate: 'corvantis:navigate',

@@ -1,63 +1,17 @@
 // The guided tour's own texts. They live here rather than in the translation tables
 // because each step carries its placement along with its words.
 
-export type TourSide = 'top' | 'right' | 'bottom' | 'left';
-export type TourAlign = 'start' | 'center' | 'end';
+import {
+  TOUR_STEP_KEYS,
+  type TourAlign,
+  type TourSide,
+  type TourStepKey,
+  type TourStepText,
+  type TourTexts,
+} from './tourKeys';
 
-export const TOUR_STEP_KEYS = [
-  'welcome',
-  'dashboard',
-  'inventory',
-  'addInventory',
-  'openInventoryModal',
-  'inventoryCategory',
-  'inventorySubcategory',
-  'inventoryBrand',
-  'inventorySerial',
-  'inventoryLocation',
-  'inventoryStatus',
-  'inventorySubmit',
-  'clients',
-  'addClient',
-  'orders',
-  'createOrder',
-  'openOrderModal',
-  'orderClient',
-  'orderDates',
-  'orderItems',
-  'orderReceiver',
-  'orderSubmit',
-  'quickCalculator',
-  'ledCalculator',
-  'qrGenerator',
-  'quotes',
-  'quotesKanban',
-  'pdfs',
-  'trash',
-  'settings',
-  'replay',
-] as const;
-
-export type TourStepKey = (typeof TOUR_STEP_KEYS)[number];
-
-export interface TourStepText {
-  title: string;
-  description: string;
-  side?: TourSide;
-  align?: TourAlign;
-}
-
-export interface TourTexts {
-  nextBtnText: string;
-  prevBtnText: string;
-  doneBtnText: string;
-  progressText: string;
-  snoozeBtnText: string;
-  snoozeTooltip: string;
-  skipBtnText: string;
-  skipTooltip: string;
-  steps: Record<TourStepKey, TourStepText>;
-}
+export { TOUR_STEP_KEYS };
+export type { TourAlign, TourSide, TourStepKey, TourStepText, TourTexts } from './tourKeys';
 
 // Placement is the same in every language.
 const PLACEMENT: Record<TourStepKey, { side?: TourSide; align?: TourAlign }> = {

@@ -1,0 +1,223 @@
+// Two screens with a large inventory in the real host window (the test host: the shipped
+// host plus its script channel) under Xvfb, as shipped and with compositing off: the order modal
+// opening (Mod+N to its drawn equipment list) and search keystrokes on the inventory screen
+// (from the input to the next painted frame with the new result).
+// Run after `make host`: node bench/screens-host.bench.mjs [--items N] [--runs N] [--build DIR]
+// Goals: the order modal open under 300 ms, every keystroke (maximum included) under 50 ms.
+
+import { spawn } from 'node:child_process';
+import { mkdtemp, rm, writeFile } from 'node:fs/promises';
+import { tmpdir } from 'node:os';
+import { join, resolve } from 'node:path';
+import { ROOT, numberOption, option, summary } from './support.mjs';
+
+const ITEMS = numberOption('--items', 20_000);
+const RUNS = numberOption('--runs', 5);
+const BUILD = resolve(ROOT, option('--build', 'build'));
+const GOALS = { openMs: 300, keystrokeMs: 50 };
+
+// Runs in the page after each load: the first load stores the inventory and reloads, the
+// second measures and reports its figures.
+function pageScript({ items, runs }) {
+  const wait = (ms) => new Promise((r) => setTimeout(r, ms));
+  const frame = () => new Promise((r) => requestAnimationFrame(() => setTimeout(r, 0)));
+  const until = async (test) => {
+    while (!test()) await new Promise((r) => setTimeout(r, 0));
+  };
+  const report = (value) => window.__testHost.report(value);
+  const setValue = (input, text) => {
+    Object.getOwnPropertyDescriptor(HTMLInputElement.prototype, 'value').set.call(input, text);
+    input.dispatchEvent(new Event('input', { bubbles: true }));
+  };
+  const seed = async () => {
+    const categories = ['Audio', 'Luces', 'Video', 'Energía', 'Trussing', 'Backline'];
+    const subs = ['Consolas', 'Micrófonos', 'Robóticas', 'Pantallas LED', 'Cableado de Audio', 'Truss'];
+    const brands = [
+      'JBL',
+      'Shure',
+      'Yamaha',
+      'Chauvet',
+      'Martin',
+      'Novastar',
+      'Sennheiser',
+      'Behringer',
+      'Fender',
+      'Roland',
+    ];
+    const statuses = ['Disponible', 'En Renta', 'Mantenimiento', 'En Evento'];
+    const stamp = new Date().toISOString();
+    const db = await new Promise((res, rej) => {
+      const r = indexedDB.open('corvantis-db');
+      r.onsuccess = () => res(r.result);
+      r.onerror = () => rej(r.error);
+    });
+    await new Promise((res, rej) => {
+      const tx = db.transaction('inventory', 'readwrite');
+      const store = tx.objectStore('inventory');
+      store.clear();
+      for (let i = 0; i < items; i++) {
+        store.put({
+          id: `CV-${10_000 + i}`,
+          category: categories[i % 6],
+          subCategory: subs[(i >> 3) % 6],
+          brand: brands[i % 10],
+          model: `Modelo ${i}`,
+          serialNumber: `SN-${(i * 7919) % 100_000}`,
+          quantity: 1 + (i % 12),
+          available: i % 12,
+          reserved: 1,
+          status: statuses[i % 4],
+          condition: 'Bueno',
+          location: `Bodega ${i % 30}`,
+          notes: i % 3 === 0 ? 'Incluye case, cables y "manual"' : '',
+          createdAt: stamp,
+          updatedAt: stamp,
+        });
+      }
+      tx.oncomplete = res;
+      tx.onerror = () => rej(tx.error);
+    });
+    db.close();
+  };
+
+  const main = async () => {
+    if (localStorage.getItem('corvantis_welcome_completed') !== 'true') {
+      localStorage.setItem('corvantis_welcome_completed', 'true');
+      localStorage.setItem('corvantis_onboarding_completed', 'true');
+      localStorage.setItem('corvantis_tour_completed', 'true');
+      localStorage.setItem('corvantis_language', 'es');
+      await wait(1500); // the first start's migration and empty stores
+      await seed();
+      location.reload();
+      return;
+    }
+    await until(() => document.querySelector('#tour-orders'));
+    await wait(2500);
+
+    document.querySelector('#tour-orders').click();
+    await wait(1000);
+    const opens = [];
+    for (let run = 0; run < runs; run++) {
+      const t0 = performance.now();
+      window.dispatchEvent(new KeyboardEvent('keydown', { key: 'n', ctrlKey: true, bubbles: true }));
+      await until(() => document.querySelector('[data-testid="order-equipment-item"]'));
+      await frame();
+      opens.push(performance.now() - t0);
+      document.querySelector('[data-testid="order-modal"] button.text-slate-400').click();
+      await until(() => !document.querySelector('[data-testid="order-modal"]'));
+      await wait(300);
+    }
+
+    document.querySelector('#tour-inventory').click();
+    await until(() => document.querySelector('[data-testid="inventory-row"]'));
+    await wait(1000);
+    const input = document.querySelector('[data-testid="view-inventory"] input[type="search"]');
+    const words = ['s', 'sh', 'shu', 'shur', 'shure', 'shur', 'shu', 'sh', 's', '', 'b', 'bo', 'bod', 'bode'];
+    words.push('bodega 1', 'bodega 12', '', 'cv-1', 'cv-10', 'cv-105', 'cv-1050', '');
+    const keystrokes = [];
+    for (let run = 0; run < runs; run++) {
+      for (const word of words) {
+        const t0 = performance.now();
+        setValue(input, word);
+        await frame();
+        keystrokes.push(performance.now() - t0);
+      }
+    }
+    report({ opens, keystrokes, words });
+  };
+  main().catch((error) => report({ error: String(error) }));
+}
+
+async function startXvfb() {
+  const xvfb = spawn('Xvfb', ['-displayfd', '3', '-screen', '0', '1920x1080x24', '-nolisten', 'tcp'], {
+    stdio: ['ignore', 'ignore', 'ignore', 'pipe'],
+  });
+  const number = await new Promise((resolveNumber, reject) => {
+    let text = '';
+    xvfb.stdio[3].on('data', (d) => {
+      text += d;
+      if (text.includes('\n')) resolveNumber(text.trim());
+    });
+    xvfb.once('exit', () => reject(new Error('Xvfb ended')));
+  });
+  return { name: `:${number}`, stop: () => xvfb.kill('SIGTERM') };
+}
+
+async function run(display, home, script, compositing) {
+  const env = { ...process.env, HOME: home, DISPLAY: display, NO_AT_BRIDGE: '1', GDK_BACKEND: 'x11' };
+  for (const k of [
+    'XDG_CONFIG_HOME',
+    'XDG_DATA_HOME',
+    'XDG_CACHE_HOME',
+    'WAYLAND_DISPLAY',
+    'WEBKIT_DISABLE_COMPOSITING_MODE',
+  ])
+    delete env[k];
+  if (!compositing) env.WEBKIT_DISABLE_COMPOSITING_MODE = '1';
+  const child = spawn(join(BUILD, 'corvantis-test-host'), ['--script', script], {
+    env,
+    stdio: ['ignore', 'pipe', 'inherit'],
+  });
+  let buffer = '';
+  const figures = await new Promise((resolveFigures, reject) => {
+    child.stdout.on('data', (d) => {
+      buffer += d;
+      let nl;
+      while ((nl = buffer.indexOf('\n')) >= 0) {
+        const line = buffer.slice(0, nl);
+        buffer = buffer.slice(nl + 1);
+        if (line.startsWith('@@message ')) resolveFigures(JSON.parse(line.slice('@@message '.length)));
+      }
+    });
+    child.once('exit', (code) => reject(new Error(`host ended early (${code})`)));
+    const timer = setTimeout(() => reject(new Error('no figures within 180 s')), 180_000);
+    child.once('exit', () => clearTimeout(timer));
+  });
+  // The profile is thrown away: no need to wait for the window's last write.
+  child.kill('SIGKILL');
+  child.stdout.destroy();
+  if (figures.error) throw new Error(figures.error);
+  return figures;
+}
+
+const ms = (v) => `${v.toFixed(1)} ms`;
+const display = await startXvfb();
+const scratch = await mkdtemp(join(tmpdir(), 'corvantis-bench-'));
+try {
+  const script = join(scratch, 'screens.js');
+  await writeFile(
+    script,
+    `window.addEventListener('load', function () { (${pageScript.toString()})(${JSON.stringify({ items: ITEMS, runs: RUNS })}); });`,
+  );
+  // As shipped, and with WebKit's compositing turned off (the mode the test suites use).
+  for (const [mode, compositing] of [
+    ['shipped rendering mode', true],
+    ['compositing off', false],
+  ]) {
+    const { opens, keystrokes, words } = await run(
+      display.name,
+      await mkdtemp(join(scratch, 'home-')),
+      script,
+      compositing,
+    );
+    const open = summary(opens);
+    const typing = summary(keystrokes);
+    if (process.env.BENCH_DETAIL) {
+      console.log(
+        words
+          .map((w, i) => `${JSON.stringify(w)}:${keystrokes.filter((_, j) => j % words.length === i).join('/')}`)
+          .join(' '),
+      );
+    }
+    console.log(`Screens in the real host, ${ITEMS} items (${RUNS} runs, ${mode})`);
+    console.log(
+      `  order modal open (Mod+N to drawn list)  median ${ms(open.median)}  max ${ms(open.max)}  goal < ${GOALS.openMs} ms: ${open.max < GOALS.openMs ? 'met' : 'MISSED'}`,
+    );
+    console.log(
+      `  inventory search keystroke (${keystrokes.length})     median ${ms(typing.median)}  max ${ms(typing.max)}  goal < ${GOALS.keystrokeMs} ms: ${typing.max < GOALS.keystrokeMs ? 'met' : 'MISSED'}`,
+    );
+  }
+} finally {
+  display.stop();
+  await rm(scratch, { recursive: true, force: true });
+}
