@@ -28,6 +28,27 @@ export function PdfConfigConfirmModal(props: PdfConfigConfirmModalProps) {
       className="z-[60]"
       panelClassName="max-w-md"
       testId="pdf-config-confirm"
+      footer={
+        <div className="flex justify-end gap-3">
+          <button
+            type="button"
+            onClick={onCancel}
+            className="rounded-lg border border-slate-600 px-4 py-2 text-sm text-slate-300 hover:bg-slate-800"
+          >
+            {cancelLabel}
+          </button>
+          <button
+            ref={confirmRef}
+            type="button"
+            onClick={onConfirm}
+            className={`rounded-lg px-4 py-2 text-sm font-medium text-white ${
+              danger ? 'bg-red-600 hover:bg-red-500' : 'bg-amber-600 hover:bg-amber-500'
+            }`}
+          >
+            {confirmLabel}
+          </button>
+        </div>
+      }
       title={
         <span className="flex items-center gap-3">
           <span
@@ -41,26 +62,7 @@ export function PdfConfigConfirmModal(props: PdfConfigConfirmModalProps) {
         </span>
       }
     >
-      <p className="mb-6 text-sm text-slate-300">{message}</p>
-      <div className="flex justify-end gap-3">
-        <button
-          type="button"
-          onClick={onCancel}
-          className="rounded-lg border border-slate-600 px-4 py-2 text-sm text-slate-300 hover:bg-slate-800"
-        >
-          {cancelLabel}
-        </button>
-        <button
-          ref={confirmRef}
-          type="button"
-          onClick={onConfirm}
-          className={`rounded-lg px-4 py-2 text-sm font-medium text-white ${
-            danger ? 'bg-red-600 hover:bg-red-500' : 'bg-amber-600 hover:bg-amber-500'
-          }`}
-        >
-          {confirmLabel}
-        </button>
-      </div>
+      <p className="text-sm text-slate-300">{message}</p>
     </DialogOverlay>
   );
 }
