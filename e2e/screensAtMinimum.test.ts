@@ -194,6 +194,59 @@ describe('screens in the minimum window with odd records', () => {
     },
   ];
 
+  // Each dialog of these screens, opened in the minimum window: it is the shared overlay, its
+  // close mark and its last button (the footer's) are on screen, and the close mark closes it.
+  const dialogs: Array<{ name: string; open: (page: Page) => Promise<unknown> }> = [
+    {
+      name: 'events calendar',
+      open: async (page) => {
+        await openView(page, 'orders', '#tour-create-order');
+        await page.getByRole('button', { name: 'Calendario' }).click();
+      },
+    },
+    {
+      name: 'order preview of a long record',
+      open: async (page) => {
+        await openView(page, 'orders', '#tour-create-order');
+        await page.getByTestId('order-card').nth(1).getByTitle('Vista previa / PDF').click();
+      },
+    },
+    {
+      name: 'order edit',
+      open: async (page) => {
+        await openView(page, 'orders', '#tour-create-order');
+        await page.getByTestId('order-card').first().getByTitle('Editar').click();
+      },
+    },
+    {
+      name: 'PDF appearance reset confirmation',
+      open: async (page) => {
+        await openView(page, 'settings', '#tour-settings[aria-current="page"]');
+        await page.getByRole('button', { name: 'Configurar PDFs' }).click();
+        await page.getByRole('button', { name: 'Restaurar configuración predeterminada' }).click();
+      },
+    },
+  ];
+
+  it.each(dialogs)('dialog: $name', async ({ open }) => {
+    const { context, page, pageErrors } = await openAtMinimum(app);
+    await open(page);
+    const dialog = page.locator('[role=dialog].fixed.inset-0').last();
+    await dialog.waitFor();
+    await expect(dialog.locator('[data-dialog-body]').count()).resolves.toBe(1);
+    const inView = async (selector: string) => {
+      const box = await dialog.locator(selector).last().boundingBox();
+      return !!box && box.y >= 0 && box.y + box.height <= MIN.height && box.x + box.width <= MIN.width;
+    };
+    await expect(inView('button')).resolves.toBe(true);
+    await expect(inView('button[class*="text-slate-400"] >> nth=0')).resolves.toBe(true);
+    const before = await page.locator('[role=dialog].fixed.inset-0').count();
+    await dialog.locator('button[class*="text-slate-400"]').first().click();
+    await expect.poll(() => page.locator('[role=dialog].fixed.inset-0').count()).toBe(before - 1);
+    expect(pageErrors).toEqual([]);
+    await context.close();
+  });
+
   it.each(cases)('$name', async ({ run }) => {
     const { context, page, pageErrors } = await openAtMinimum(app);
     await run(page);
