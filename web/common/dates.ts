@@ -3,6 +3,7 @@
 // previous day west of UTC); a date-time without zone is local; a zone or "Z" keeps its instant.
 
 const DATE_ONLY = /^(\d{4})-(\d{2})-(\d{2})$/;
+const BARE_DIGITS = /^[+-]?\d+$/;
 const LOCAL_DATE_TIME = /^(\d{4})-(\d{2})-(\d{2})[T ](\d{2}):(\d{2})(?::(\d{2})(?:\.(\d{1,3})\d*)?)?$/;
 
 function validDate(d: Date): Date | null {
@@ -31,6 +32,8 @@ export function parseDateValue(value: unknown): Date | null {
   if (m) return build(m[1], m[2], m[3]);
   m = LOCAL_DATE_TIME.exec(text);
   if (m) return build(m[1], m[2], m[3], m[4], m[5], m[6] ?? '0', m[7] ?? '0');
+  // The engine reads a bare run of digits as a year ("12345" → year 12345): not a date here.
+  if (BARE_DIGITS.test(text)) return null;
   return validDate(new Date(text));
 }
 
