@@ -12,7 +12,8 @@ import { fieldTextOf } from './quoteInput';
 
 export type EditorUpdate = (change: (state: EditorState) => EditorState) => void;
 
-interface Props {
+/** What the editor hands each of its cards. */
+export interface EditorCardProps {
   state: EditorState;
   update: EditorUpdate;
   t: (key: string) => string;
@@ -22,7 +23,7 @@ interface Props {
 const input =
   'w-full rounded-lg border border-slate-700 bg-slate-950 px-2 py-1.5 text-sm text-white placeholder-slate-500 focus:border-indigo-500 focus:outline-none';
 
-export function QuoteLinesCard({ state, update, t, formatMoney }: Props) {
+export function QuoteLinesCard({ state, update, t, formatMoney }: EditorCardProps) {
   const single = state.lines.length <= 1;
   return (
     <section className="rounded-xl border border-slate-800 bg-slate-900 p-5">
