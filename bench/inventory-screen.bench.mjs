@@ -5,8 +5,8 @@
 // Run after `npm run build`: node bench/inventory-screen.bench.mjs [--runs N] [--items N]
 // Goals: a search keystroke under 50 ms, an import under 2 s.
 
-import { benchInventory, installProbes, seedStore, skipFirstRun } from './pageProbes.mjs';
-import { launchChromium, numberOption, requireDist, serveDist, summary } from './support.mjs';
+import { benchInventory, openSeededPage } from './pageProbes.mjs';
+import { numberOption, summary } from './support.mjs';
 
 const RUNS = numberOption('--runs', 7);
 const ITEMS = numberOption('--items', 10_000);
@@ -44,7 +44,7 @@ function csvOf(rows) {
 
 // In the page: the screen's steps, each timed to the next painted frame.
 function installBench() {
-  const { frame, until, setValue } = window.__probes;
+  const { frame, until, setValue, importCsv } = window.__probes;
   window.__bench = {
     async showInventory(total) {
       const t0 = performance.now();
@@ -70,24 +70,7 @@ function installBench() {
       return performance.now() - t0;
     },
     async importCsv(text) {
-      const view = document.querySelector('[data-testid="view-inventory"]');
-      [...view.querySelectorAll('button')].find((b) => b.textContent.includes('Importar / Exportar')).click();
-      await until(() => document.querySelector('[data-testid="import-export-dialog"]'));
-      const dialog = document.querySelector('[data-testid="import-export-dialog"]');
-      [...dialog.querySelectorAll('[role="tab"]')][1].click();
-      await until(() => dialog.querySelector('textarea'));
-      setValue(dialog.querySelector('textarea'), text);
-      const button = () =>
-        [...dialog.querySelectorAll('button')].find((b) => /Importar \d+ equipos|Importando/.test(b.textContent));
-      await until(() => button() && !button().disabled && !/Importar 0 /.test(button().textContent));
-      await frame();
-      const t0 = performance.now();
-      button().click();
-      await until(() => dialog.querySelector('[role="status"]'));
-      await frame();
-      const ms = performance.now() - t0;
-      const status = dialog.querySelector('[role="status"]');
-      const result = { ms, ok: status.dataset.ok === 'true', message: status.textContent };
+      const { dialog, ...result } = await importCsv(text, (label) => !/Importar 0 /.test(label));
       dialog.querySelector('button.text-slate-400').click();
       await until(() => !document.querySelector('[data-testid="import-export-dialog"]'));
       return result;
@@ -100,21 +83,12 @@ const max = (values) => summary(values).max;
 const ms = (value) => `${value.toFixed(1)} ms`;
 
 async function main() {
-  await requireDist();
-  const server = await serveDist();
-  const browser = await launchChromium();
+  const { page, close } = await openSeededPage({
+    items: benchInventory(ITEMS),
+    ready: '#tour-inventory',
+    initScripts: [installBench],
+  });
   try {
-    const context = await browser.newContext({ viewport: { width: 1280, height: 720 } });
-    await context.addInitScript(skipFirstRun);
-    await context.addInitScript(installProbes);
-    await context.addInitScript(installBench);
-    const page = await context.newPage();
-    page.on('pageerror', (error) => console.error('page error:', error.message));
-    await page.goto(server.url);
-    await page.locator('#tour-inventory').waitFor();
-    await seedStore(page, 'inventory', benchInventory(ITEMS));
-    await page.reload();
-    await page.locator('#tour-inventory').waitFor();
     await page.waitForTimeout(500);
 
     // Showing the screen: the first time loads its module; later times reuse it.
@@ -187,10 +161,8 @@ async function main() {
     console.log(
       `  import 4,500 rows, ids 50 % taken       ${ms(secondHalf.ms)}  "${secondHalf.message}"  goal < ${GOALS.import} ms: ${secondHalf.ms < GOALS.import ? 'met' : 'MISSED'}`,
     );
-    await context.close();
   } finally {
-    await browser.close();
-    server.close();
+    await close();
   }
 }
 

@@ -3,8 +3,8 @@
 // Run after `npm run build`: node bench/labels.bench.mjs [--runs N] [--items N]
 // Goal: under 1 s.
 
-import { installProbes, seedStore, skipFirstRun } from './pageProbes.mjs';
-import { launchChromium, numberOption, requireDist, serveDist, summary } from './support.mjs';
+import { openSeededPage } from './pageProbes.mjs';
+import { numberOption, summary } from './support.mjs';
 
 const RUNS = numberOption('--runs', 5);
 const ITEMS = numberOption('--items', 5_000);
@@ -47,20 +47,8 @@ function openLabels() {
 }
 
 async function main() {
-  await requireDist();
-  const server = await serveDist();
-  const browser = await launchChromium();
+  const { page, close } = await openSeededPage({ items: inventory(ITEMS), ready: '#tour-qr-generator' });
   try {
-    const context = await browser.newContext({ viewport: { width: 1280, height: 720 } });
-    await context.addInitScript(skipFirstRun);
-    await context.addInitScript(installProbes);
-    const page = await context.newPage();
-    page.on('pageerror', (error) => console.error('page error:', error.message));
-    await page.goto(server.url);
-    await page.locator('#tour-qr-generator').waitFor();
-    await seedStore(page, 'inventory', inventory(ITEMS));
-    await page.reload();
-    await page.locator('#tour-qr-generator').waitFor();
     await page.waitForTimeout(500);
     const first = await page.evaluate(openLabels);
     const times = [];
@@ -76,8 +64,7 @@ async function main() {
     console.log(`  drawn at first paint: ${last.cards} list cards, ${last.labels} labels`);
     if (first.ms > GOAL_MS || median > GOAL_MS) process.exitCode = 1;
   } finally {
-    await browser.close();
-    await server.close();
+    await close();
   }
 }
 

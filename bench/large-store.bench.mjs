@@ -124,7 +124,7 @@ function seedStore(sizes, benchInventory, skipFirstRun) {
 
 /** Every measurement, in one page load over the seeded store. */
 function measure({ sizes, runs }) {
-  const { frame, sleep, setValue, pressModN } = window.__probes;
+  const { frame, sleep, setValue, pressModN, importCsv } = window.__probes;
   const until = (test, ms = 60_000) => window.__probes.until(test, ms);
   const $ = (selector) => document.querySelector(selector);
   const go = async (view, ready) => {
@@ -250,22 +250,10 @@ function measure({ sizes, runs }) {
         `"CV-${i}","Marca ${i % 10}","Importado ${i}","Audio","","IMP-${i}",2,2,0,"Disponible","Bueno","Bodega","línea 1"`,
       );
     }
-    const view = $('[data-testid="view-inventory"]');
-    [...view.querySelectorAll('button')].find((b) => b.textContent.includes('Importar / Exportar')).click();
-    await until(() => $('[data-testid="import-export-dialog"]'));
-    const dialog = $('[data-testid="import-export-dialog"]');
-    [...dialog.querySelectorAll('[role="tab"]')][1].click();
-    await until(() => dialog.querySelector('textarea'));
-    setValue(dialog.querySelector('textarea'), lines.join('\n'));
-    const button = () => [...dialog.querySelectorAll('button')].find((b) => /Importar \d+ equipos/.test(b.textContent));
-    await until(() => button() && !button().disabled && button().textContent.includes(String(sizes.importRows)));
-    await frame();
-    const t = performance.now();
-    button().click();
-    await until(() => dialog.querySelector('[role="status"]'));
-    await frame();
-    result.importMs = performance.now() - t;
-    result.importMessage = dialog.querySelector('[role="status"]').textContent;
+    const rows = String(sizes.importRows);
+    const imported = await importCsv(lines.join('\n'), (label) => label.includes(rows), 60_000);
+    result.importMs = imported.ms;
+    result.importMessage = imported.message;
     return result;
   })();
 }

@@ -3,8 +3,8 @@
 // Run after `npm run build`: node bench/order-modal.bench.mjs [--runs N] [--items N]
 // Goal: the modal open in under 300 ms with 20,000 items.
 
-import { benchInventory, installProbes, seedStore, skipFirstRun } from './pageProbes.mjs';
-import { launchChromium, numberOption, requireDist, serveDist, summary } from './support.mjs';
+import { benchInventory, openSeededPage } from './pageProbes.mjs';
+import { numberOption, summary } from './support.mjs';
 
 const RUNS = numberOption('--runs', 7);
 const ITEMS = numberOption('--items', 20_000);
@@ -46,20 +46,12 @@ function installBench() {
 const ms = (value) => `${value.toFixed(1)} ms`;
 
 async function main() {
-  await requireDist();
-  const server = await serveDist();
-  const browser = await launchChromium();
+  const { page, close } = await openSeededPage({
+    items: benchInventory(ITEMS, FIXTURE),
+    ready: '#tour-orders',
+    initScripts: [installBench],
+  });
   try {
-    const context = await browser.newContext({ viewport: { width: 1280, height: 720 } });
-    await context.addInitScript(skipFirstRun);
-    await context.addInitScript(installProbes);
-    await context.addInitScript(installBench);
-    const page = await context.newPage();
-    page.on('pageerror', (error) => console.error('page error:', error.message));
-    await page.goto(server.url);
-    await page.locator('#tour-orders').waitFor();
-    await seedStore(page, 'inventory', benchInventory(ITEMS, FIXTURE));
-    await page.reload();
     await page.locator('#tour-orders').click();
     await page.locator('#tour-orders[aria-current="page"]').waitFor();
     await page.waitForTimeout(1500);
@@ -86,10 +78,8 @@ async function main() {
       `  open (Mod+N to drawn list)   median ${ms(open.median)}  max ${ms(open.max)}  (${buttons} item buttons drawn)  goal < ${GOAL_OPEN_MS} ms: ${open.max < GOAL_OPEN_MS ? 'met' : 'MISSED'}`,
     );
     console.log(`  search keystroke (${keystrokes.length})       median ${ms(typing.median)}  max ${ms(typing.max)}`);
-    await context.close();
   } finally {
-    await browser.close();
-    server.close();
+    await close();
   }
 }
 

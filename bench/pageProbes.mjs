@@ -1,3 +1,5 @@
+import { launchChromium, requireDist, serveDist } from './support.mjs';
+
 // Shared by the benchmarks that drive the page. The functions marked "in the page" are sent to
 // the page as source (Chromium init scripts, `page.evaluate`, the test host's page scripts), so
 // they use no outside names.
@@ -36,7 +38,28 @@ export function installProbes() {
     (document.activeElement ?? document.body).dispatchEvent(
       new KeyboardEvent('keydown', { key: 'n', ctrlKey: true, bubbles: true, cancelable: true }),
     );
-  window.__probes = { frame, sleep, until, setValue, pressModN };
+  // Imports CSV text through the inventory screen's dialog, timed from the click on its import
+  // button (once `ready` accepts the button's label) to the dialog's message; the dialog stays open.
+  const importCsv = async (text, ready, limit = Infinity) => {
+    const view = document.querySelector('[data-testid="view-inventory"]');
+    [...view.querySelectorAll('button')].find((b) => b.textContent.includes('Importar / Exportar')).click();
+    await until(() => document.querySelector('[data-testid="import-export-dialog"]'), limit);
+    const dialog = document.querySelector('[data-testid="import-export-dialog"]');
+    [...dialog.querySelectorAll('[role="tab"]')][1].click();
+    await until(() => dialog.querySelector('textarea'), limit);
+    setValue(dialog.querySelector('textarea'), text);
+    const button = () => [...dialog.querySelectorAll('button')].find((b) => /Importar \d+ equipos/.test(b.textContent));
+    await until(() => button() && !button().disabled && ready(button().textContent), limit);
+    await frame();
+    const t0 = performance.now();
+    button().click();
+    await until(() => dialog.querySelector('[role="status"]'), limit);
+    await frame();
+    const ms = performance.now() - t0;
+    const status = dialog.querySelector('[role="status"]');
+    return { ms, ok: status.dataset.ok === 'true', message: status.textContent, dialog };
+  };
+  window.__probes = { frame, sleep, until, setValue, pressModN, importCsv };
 }
 
 /** In the page: replaces the records of one store of the page's database. */
@@ -60,6 +83,38 @@ export async function putRecords({ store, records }) {
 /** Replaces the records of one store of the open page's database. */
 export async function seedStore(page, store, records) {
   await page.evaluate(putRecords, { store, records });
+}
+
+/**
+ * The built page in headless Chromium (1280 x 720), past the first run, with the probes and
+ * then `initScripts`, its inventory store holding `items`. Resolves once the reloaded page
+ * shows `ready`; `close` ends the browser and the server.
+ */
+export async function openSeededPage({ items, ready, initScripts = [] }) {
+  await requireDist();
+  const server = await serveDist();
+  const browser = await launchChromium();
+  const close = async () => {
+    await browser.close();
+    server.close();
+  };
+  try {
+    const context = await browser.newContext({ viewport: { width: 1280, height: 720 } });
+    await context.addInitScript(skipFirstRun);
+    await context.addInitScript(installProbes);
+    for (const script of initScripts) await context.addInitScript(script);
+    const page = await context.newPage();
+    page.on('pageerror', (error) => console.error('page error:', error.message));
+    await page.goto(server.url);
+    await page.locator(ready).waitFor();
+    await seedStore(page, 'inventory', items);
+    await page.reload();
+    await page.locator(ready).waitFor();
+    return { page, close };
+  } catch (error) {
+    await close();
+    throw error;
+  }
 }
 
 /**
