@@ -13,7 +13,7 @@ import {
 } from './quoteRecords';
 import { buildQuotePdfData, quoteSheetLabels, quoteSummaryText } from './quoteSheetData';
 import { draftOf, editorStateOf, emptyEditorState, setField, totalsOf, type EditorState } from './quoteEditorState';
-import { QuoteLinesCard } from './QuoteLinesCard';
+import { QuoteLinesCard, onTyped } from './QuoteLinesCard';
 import { QuoteTotalsCard } from './QuoteTotalsCard';
 import { QuoteNoticeCard, useQuoteSheet, type QuoteNotice } from './quoteSheet';
 
@@ -181,10 +181,7 @@ export function QuoteGenerator({ quotes, setQuotes, initialData, onCancelEdit }:
 
   const clientInput = (name: ClientFieldName) => ({
     value: state[name],
-    onChange: (e: { target: { value: string } }) => {
-      const value = e.target.value;
-      update((s) => setField(s, name, value));
-    },
+    onChange: onTyped(update, (s, text) => setField(s, name, text)),
   });
 
   return (
@@ -243,10 +240,7 @@ export function QuoteGenerator({ quotes, setQuotes, initialData, onCancelEdit }:
             className={`${field} mt-1`}
             placeholder={t('quote.notesPlaceholder')}
             value={state.notes}
-            onChange={(e) => {
-              const value = e.target.value;
-              update((s) => setField(s, 'notes', value));
-            }}
+            onChange={onTyped(update, (s, text) => setField(s, 'notes', text))}
           />
         </label>
       </section>

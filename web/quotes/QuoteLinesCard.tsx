@@ -12,6 +12,14 @@ import { fieldTextOf } from './quoteInput';
 
 export type EditorUpdate = (change: (state: EditorState) => EditorState) => void;
 
+/** An input's change handler: applies `change` with the text as typed (read before React reuses the event). */
+export const onTyped =
+  (update: EditorUpdate, change: (state: EditorState, text: string) => EditorState) =>
+  (event: { target: { value: string } }) => {
+    const value = event.target.value;
+    update((s) => change(s, value));
+  };
+
 /** What the editor hands each of its cards. */
 export interface EditorCardProps {
   state: EditorState;
@@ -61,10 +69,7 @@ export function QuoteLinesCard({ state, update, t, formatMoney }: EditorCardProp
                     value={line.description}
                     placeholder={t('quote.itemPlaceholder')}
                     aria-label={t('quote.description')}
-                    onChange={(e) => {
-                      const value = e.target.value;
-                      update((s) => setLineDescription(s, index, value));
-                    }}
+                    onChange={onTyped(update, (s, text) => setLineDescription(s, index, text))}
                   />
                 </td>
                 <td className="px-2 py-2">
@@ -74,10 +79,7 @@ export function QuoteLinesCard({ state, update, t, formatMoney }: EditorCardProp
                     value={fieldTextOf(line.quantity)}
                     placeholder="0"
                     aria-label={t('quote.quantity')}
-                    onChange={(e) => {
-                      const value = e.target.value;
-                      update((s) => typeQuantity(s, index, value));
-                    }}
+                    onChange={onTyped(update, (s, text) => typeQuantity(s, index, text))}
                     onBlur={() => update((s) => settleLine(s, index))}
                   />
                 </td>
@@ -88,10 +90,7 @@ export function QuoteLinesCard({ state, update, t, formatMoney }: EditorCardProp
                     value={line.priceText}
                     placeholder="0.00"
                     aria-label={t('quote.unitPrice')}
-                    onChange={(e) => {
-                      const value = e.target.value;
-                      update((s) => typePrice(s, index, value));
-                    }}
+                    onChange={onTyped(update, (s, text) => typePrice(s, index, text))}
                     onBlur={() => update((s) => settleLine(s, index))}
                   />
                 </td>
