@@ -5,7 +5,7 @@
 // Run after `npm run build`: node bench/inventory-screen.bench.mjs [--runs N] [--items N]
 // Goals: a search keystroke under 50 ms, an import under 2 s.
 
-import { benchInventory, openSeededPage } from './pageProbes.mjs';
+import { SEARCH_WORDS, benchInventory, openSeededPage } from './pageProbes.mjs';
 import { numberOption, summary } from './support.mjs';
 
 const RUNS = numberOption('--runs', 7);
@@ -44,7 +44,7 @@ function csvOf(rows) {
 
 // In the page: the screen's steps, each timed to the next painted frame.
 function installBench() {
-  const { frame, until, setValue, importCsv } = window.__probes;
+  const { frame, until, typeTimed, importCsv } = window.__probes;
   window.__bench = {
     async showInventory(total) {
       const t0 = performance.now();
@@ -62,13 +62,7 @@ function installBench() {
       await until(() => !document.querySelector('[data-testid="view-inventory"]'));
       await frame();
     },
-    async keystroke(text) {
-      const input = document.querySelector('[data-testid="view-inventory"] input[type="search"]');
-      const t0 = performance.now();
-      setValue(input, text);
-      await frame();
-      return performance.now() - t0;
-    },
+    keystroke: (text) => typeTimed(document.querySelector('[data-testid="view-inventory"] input[type="search"]'), text),
     async importCsv(text) {
       const { dialog, ...result } = await importCsv(text, (label) => !/Importar 0 /.test(label));
       dialog.querySelector('button.text-slate-400').click();
@@ -100,30 +94,7 @@ async function main() {
     }
 
     // Typing a search word letter by letter, then deleting it (back to the whole list).
-    const words = [
-      's',
-      'sh',
-      'shu',
-      'shur',
-      'shure',
-      'shur',
-      'shu',
-      'sh',
-      's',
-      '',
-      'b',
-      'bo',
-      'bod',
-      'bode',
-      'bodega 1',
-      'bodega 12',
-      '',
-      'cv-1',
-      'cv-10',
-      'cv-105',
-      'cv-1050',
-      '',
-    ];
+    const words = SEARCH_WORDS;
     const keystrokes = [];
     for (let run = 0; run < RUNS; run++) {
       for (const word of words) keystrokes.push(await page.evaluate((w) => window.__bench.keystroke(w), word));

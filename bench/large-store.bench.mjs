@@ -124,7 +124,7 @@ function seedStore(sizes, benchInventory, skipFirstRun) {
 
 /** Every measurement, in one page load over the seeded store. */
 function measure({ sizes, runs }) {
-  const { frame, sleep, setValue, pressModN, importCsv } = window.__probes;
+  const { frame, sleep, setValue, typeTimed, pressModN, importCsv } = window.__probes;
   const until = (test, ms = 60_000) => window.__probes.until(test, ms);
   const $ = (selector) => document.querySelector(selector);
   const go = async (view, ready) => {
@@ -217,11 +217,7 @@ function measure({ sizes, runs }) {
     ];
     for (let run = 0; run < runs; run++) {
       for (const word of words) {
-        const input = $('[data-testid="view-inventory"] input[type="search"]');
-        const t = performance.now();
-        setValue(input, word);
-        await frame();
-        result.keystrokes.push(performance.now() - t);
+        result.keystrokes.push(await typeTimed($('[data-testid="view-inventory"] input[type="search"]'), word));
       }
     }
     for (let run = 0; run < runs; run++) {

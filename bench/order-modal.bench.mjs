@@ -16,7 +16,7 @@ const FIXTURE = { brands: 8, statuses: STATUSES, subCategories: true, notes: fal
 
 // In the page: the modal's steps, each timed to the next painted frame.
 function installBench() {
-  const { frame, until, setValue, pressModN } = window.__probes;
+  const { frame, until, typeTimed, pressModN } = window.__probes;
   window.__bench = {
     async open() {
       const t0 = performance.now();
@@ -33,13 +33,7 @@ function installBench() {
       await until(() => !document.querySelector('[data-testid="order-modal"]'));
       await frame();
     },
-    async keystroke(text) {
-      const input = document.querySelector('[data-testid="order-modal"] input[type="search"]');
-      const t0 = performance.now();
-      setValue(input, text);
-      await frame();
-      return performance.now() - t0;
-    },
+    keystroke: (text) => typeTimed(document.querySelector('[data-testid="order-modal"] input[type="search"]'), text),
   };
 }
 

@@ -32,6 +32,13 @@ export function installProbes() {
     Object.getOwnPropertyDescriptor(proto, 'value').set.call(element, value);
     element.dispatchEvent(new Event('input', { bubbles: true }));
   };
+  // Milliseconds from setting the text to the next painted frame.
+  const typeTimed = async (element, text) => {
+    const t0 = performance.now();
+    setValue(element, text);
+    await frame();
+    return performance.now() - t0;
+  };
   // Mod+N as a key press makes it: sent to the focused element and cancelable, so the screen
   // that takes it on the way down keeps the main screen's own shortcut from opening a second modal.
   const pressModN = () =>
@@ -59,7 +66,7 @@ export function installProbes() {
     const status = dialog.querySelector('[role="status"]');
     return { ms, ok: status.dataset.ok === 'true', message: status.textContent, dialog };
   };
-  window.__probes = { frame, sleep, until, setValue, pressModN, importCsv };
+  window.__probes = { frame, sleep, until, setValue, typeTimed, pressModN, importCsv };
 }
 
 /** In the page: replaces the records of one store of the page's database. */
@@ -159,6 +166,32 @@ export function benchInventory(count, options = {}) {
     updatedAt: stamp,
   }));
 }
+
+/** Search words typed letter by letter and deleted again, back to the whole list. */
+export const SEARCH_WORDS = [
+  's',
+  'sh',
+  'shu',
+  'shur',
+  'shure',
+  'shur',
+  'shu',
+  'sh',
+  's',
+  '',
+  'b',
+  'bo',
+  'bod',
+  'bode',
+  'bodega 1',
+  'bodega 12',
+  '',
+  'cv-1',
+  'cv-10',
+  'cv-105',
+  'cv-1050',
+  '',
+];
 
 /** Source that calls `fn` in the page with `args`: values go as JSON, functions as their source. */
 export function pageCall(fn, ...args) {

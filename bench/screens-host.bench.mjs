@@ -9,7 +9,7 @@ import { spawn } from 'node:child_process';
 import { mkdtemp, rm, writeFile } from 'node:fs/promises';
 import { tmpdir } from 'node:os';
 import { join, resolve } from 'node:path';
-import { benchInventory, installProbes, pageCall, putRecords, skipFirstRun } from './pageProbes.mjs';
+import { SEARCH_WORDS, benchInventory, installProbes, pageCall, putRecords, skipFirstRun } from './pageProbes.mjs';
 import { ROOT, numberOption, option, startXvfb, summary } from './support.mjs';
 
 const ITEMS = numberOption('--items', 20_000);
@@ -19,8 +19,8 @@ const GOALS = { openMs: 300, keystrokeMs: 50 };
 
 // Runs in the page after each load: the first load stores the inventory and reloads, the
 // second measures and reports its figures.
-function pageScript({ items, runs }, inventory, putRecords, skipFirstRun) {
-  const { sleep: wait, frame, until, setValue, pressModN } = window.__probes;
+function pageScript({ items, runs, words }, inventory, putRecords, skipFirstRun) {
+  const { sleep: wait, frame, until, typeTimed, pressModN } = window.__probes;
   const report = (value) => window.__testHost.report(value);
 
   const main = async () => {
@@ -52,15 +52,10 @@ function pageScript({ items, runs }, inventory, putRecords, skipFirstRun) {
     await until(() => document.querySelector('[data-testid="inventory-row"]'));
     await wait(1000);
     const input = document.querySelector('[data-testid="view-inventory"] input[type="search"]');
-    const words = ['s', 'sh', 'shu', 'shur', 'shure', 'shur', 'shu', 'sh', 's', '', 'b', 'bo', 'bod', 'bode'];
-    words.push('bodega 1', 'bodega 12', '', 'cv-1', 'cv-10', 'cv-105', 'cv-1050', '');
     const keystrokes = [];
     for (let run = 0; run < runs; run++) {
       for (const word of words) {
-        const t0 = performance.now();
-        setValue(input, word);
-        await frame();
-        keystrokes.push(performance.now() - t0);
+        keystrokes.push(await typeTimed(input, word));
       }
     }
     report({ opens, keystrokes, words });
@@ -112,7 +107,7 @@ try {
   const script = join(scratch, 'screens.js');
   await writeFile(
     script,
-    `window.addEventListener('load', function () { ${pageCall(installProbes)}; ${pageCall(pageScript, { items: ITEMS, runs: RUNS }, benchInventory, putRecords, skipFirstRun)}; });`,
+    `window.addEventListener('load', function () { ${pageCall(installProbes)}; ${pageCall(pageScript, { items: ITEMS, runs: RUNS, words: SEARCH_WORDS }, benchInventory, putRecords, skipFirstRun)}; });`,
   );
   // As shipped, and with WebKit's compositing turned off (the mode the test suites use).
   for (const [mode, compositing] of [
