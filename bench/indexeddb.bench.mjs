@@ -10,8 +10,7 @@ import { mkdtemp, readFile, rm } from 'node:fs/promises';
 import { promisify } from 'node:util';
 import { tmpdir } from 'node:os';
 import { extname, join, normalize } from 'node:path';
-import { build } from 'vite';
-import { ROOT, hasFlag, launchPersistentChromium, numberOption, summary } from './support.mjs';
+import { ROOT, bundleModules, hasFlag, launchPersistentChromium, numberOption, summary } from './support.mjs';
 
 const RUNS = numberOption('--runs', 7);
 const ITEMS = numberOption('--items', 10_000);
@@ -20,27 +19,6 @@ const GOALS = { rewrite: 300, load: 200, startLoad: 200 };
 const run = promisify(execFile);
 
 const PAGE = `<!doctype html><html><head><meta charset="utf-8"><title>bench</title></head><body></body></html>`;
-
-async function bundle(outDir) {
-  await build({
-    configFile: false,
-    root: ROOT,
-    logLevel: 'error',
-    build: {
-      outDir,
-      emptyOutDir: true,
-      target: 'es2022',
-      minify: true,
-      lib: {
-        entry: {
-          db: join(ROOT, 'web/data/db.ts'),
-          collectionOrder: join(ROOT, 'web/data/collectionOrder.ts'),
-        },
-        formats: ['es'],
-      },
-    },
-  });
-}
 
 function webkitPage() {
   return `<!doctype html><html><head><meta charset="utf-8"><title>bench</title></head><body><script type="module">
@@ -245,7 +223,7 @@ function report(r) {
 async function main() {
   const work = await mkdtemp(join(tmpdir(), 'corvantis-bench-'));
   const outDir = join(work, 'bundle');
-  await bundle(outDir);
+  await bundleModules(outDir, { db: 'web/data/db.ts', collectionOrder: 'web/data/collectionOrder.ts' });
   const { server, posted, url } = await serve(outDir);
   try {
     report(await inChromium(url, join(work, 'profile')));

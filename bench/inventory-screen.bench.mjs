@@ -5,55 +5,15 @@
 // Run after `npm run build`: node bench/inventory-screen.bench.mjs [--runs N] [--items N]
 // Goals: a search keystroke under 50 ms, an import under 2 s.
 
-import { launchChromium, numberOption, requireDist, serveDist, summary } from './support.mjs';
+import { SEARCH_WORDS, benchInventory, openSeededPage } from './pageProbes.mjs';
+import { numberOption, summary } from './support.mjs';
 
 const RUNS = numberOption('--runs', 7);
 const ITEMS = numberOption('--items', 10_000);
 const GOALS = { keystroke: 50, import: 2000 };
 
-function skipFirstRun() {
-  localStorage.setItem('corvantis_welcome_completed', 'true');
-  localStorage.setItem('corvantis_onboarding_completed', 'true');
-  localStorage.setItem('corvantis_tour_completed', 'true');
-  localStorage.setItem('corvantis_language', 'es');
-}
-
-const BRANDS = [
-  'JBL',
-  'Shure',
-  'Yamaha',
-  'Chauvet',
-  'Martin',
-  'Novastar',
-  'Sennheiser',
-  'Behringer',
-  'Fender',
-  'Roland',
-];
-const CATEGORIES = ['Audio', 'Luces', 'Video', 'Energía', 'Trussing', 'Backline'];
-const STATUSES = ['Disponible', 'En Renta', 'Mantenimiento', 'En Evento'];
-
-// Ids outside the four-digit range, as a collections import of an older version brings
-// them; the store holds one record per id, and 10,000 do not fit in "CV-1000".."CV-9999".
-function inventory(count) {
-  const stamp = new Date().toISOString();
-  return Array.from({ length: count }, (_, i) => ({
-    id: `CV-${10_000 + i}`,
-    category: CATEGORIES[i % CATEGORIES.length],
-    brand: BRANDS[i % BRANDS.length],
-    model: `Modelo ${i}`,
-    serialNumber: `SN-${(i * 7919) % 100_000}`,
-    quantity: 1 + (i % 12),
-    available: i % 12,
-    reserved: 1,
-    status: STATUSES[i % STATUSES.length],
-    condition: 'Bueno',
-    location: `Bodega ${i % 30}`,
-    notes: i % 3 === 0 ? 'Incluye case, cables y "manual"' : '',
-    createdAt: stamp,
-    updatedAt: stamp,
-  }));
-}
+// The ten fixture brands, for the imported rows.
+const BRANDS = benchInventory(10).map((item) => item.brand);
 
 function csvOf(rows) {
   const q = (v) => `"${String(v).replace(/"/g, '""')}"`;
@@ -82,36 +42,9 @@ function csvOf(rows) {
   return lines.join('\n');
 }
 
-async function seed(page, records) {
-  await page.evaluate(async (list) => {
-    const db = await new Promise((resolve, reject) => {
-      const request = indexedDB.open('corvantis-db');
-      request.onsuccess = () => resolve(request.result);
-      request.onerror = () => reject(request.error);
-    });
-    await new Promise((resolve, reject) => {
-      const tx = db.transaction('inventory', 'readwrite');
-      const store = tx.objectStore('inventory');
-      store.clear();
-      for (const record of list) store.put(record);
-      tx.oncomplete = resolve;
-      tx.onerror = () => reject(tx.error);
-    });
-    db.close();
-  }, records);
-}
-
-// In the page: helpers that time one change from the event to the next painted frame.
-function installProbes() {
-  const frame = () => new Promise((resolve) => requestAnimationFrame(() => setTimeout(resolve, 0)));
-  const until = async (test) => {
-    while (!test()) await new Promise((resolve) => setTimeout(resolve, 0));
-  };
-  const setValue = (element, value) => {
-    const proto = element instanceof HTMLTextAreaElement ? HTMLTextAreaElement.prototype : HTMLInputElement.prototype;
-    Object.getOwnPropertyDescriptor(proto, 'value').set.call(element, value);
-    element.dispatchEvent(new Event('input', { bubbles: true }));
-  };
+// In the page: the screen's steps, each timed to the next painted frame.
+function installBench() {
+  const { frame, until, typeTimed, importCsv } = window.__probes;
   window.__bench = {
     async showInventory(total) {
       const t0 = performance.now();
@@ -129,32 +62,9 @@ function installProbes() {
       await until(() => !document.querySelector('[data-testid="view-inventory"]'));
       await frame();
     },
-    async keystroke(text) {
-      const input = document.querySelector('[data-testid="view-inventory"] input[type="search"]');
-      const t0 = performance.now();
-      setValue(input, text);
-      await frame();
-      return performance.now() - t0;
-    },
+    keystroke: (text) => typeTimed(document.querySelector('[data-testid="view-inventory"] input[type="search"]'), text),
     async importCsv(text) {
-      const view = document.querySelector('[data-testid="view-inventory"]');
-      [...view.querySelectorAll('button')].find((b) => b.textContent.includes('Importar / Exportar')).click();
-      await until(() => document.querySelector('[data-testid="import-export-dialog"]'));
-      const dialog = document.querySelector('[data-testid="import-export-dialog"]');
-      [...dialog.querySelectorAll('[role="tab"]')][1].click();
-      await until(() => dialog.querySelector('textarea'));
-      setValue(dialog.querySelector('textarea'), text);
-      const button = () =>
-        [...dialog.querySelectorAll('button')].find((b) => /Importar \d+ equipos|Importando/.test(b.textContent));
-      await until(() => button() && !button().disabled && !/Importar 0 /.test(button().textContent));
-      await frame();
-      const t0 = performance.now();
-      button().click();
-      await until(() => dialog.querySelector('[role="status"]'));
-      await frame();
-      const ms = performance.now() - t0;
-      const status = dialog.querySelector('[role="status"]');
-      const result = { ms, ok: status.dataset.ok === 'true', message: status.textContent };
+      const { dialog, ...result } = await importCsv(text, (label) => !/Importar 0 /.test(label));
       dialog.querySelector('button.text-slate-400').click();
       await until(() => !document.querySelector('[data-testid="import-export-dialog"]'));
       return result;
@@ -167,20 +77,12 @@ const max = (values) => summary(values).max;
 const ms = (value) => `${value.toFixed(1)} ms`;
 
 async function main() {
-  await requireDist();
-  const server = await serveDist();
-  const browser = await launchChromium();
+  const { page, close } = await openSeededPage({
+    items: benchInventory(ITEMS),
+    ready: '#tour-inventory',
+    initScripts: [installBench],
+  });
   try {
-    const context = await browser.newContext({ viewport: { width: 1280, height: 720 } });
-    await context.addInitScript(skipFirstRun);
-    await context.addInitScript(installProbes);
-    const page = await context.newPage();
-    page.on('pageerror', (error) => console.error('page error:', error.message));
-    await page.goto(server.url);
-    await page.locator('#tour-inventory').waitFor();
-    await seed(page, inventory(ITEMS));
-    await page.reload();
-    await page.locator('#tour-inventory').waitFor();
     await page.waitForTimeout(500);
 
     // Showing the screen: the first time loads its module; later times reuse it.
@@ -192,30 +94,7 @@ async function main() {
     }
 
     // Typing a search word letter by letter, then deleting it (back to the whole list).
-    const words = [
-      's',
-      'sh',
-      'shu',
-      'shur',
-      'shure',
-      'shur',
-      'shu',
-      'sh',
-      's',
-      '',
-      'b',
-      'bo',
-      'bod',
-      'bode',
-      'bodega 1',
-      'bodega 12',
-      '',
-      'cv-1',
-      'cv-10',
-      'cv-105',
-      'cv-1050',
-      '',
-    ];
+    const words = SEARCH_WORDS;
     const keystrokes = [];
     for (let run = 0; run < RUNS; run++) {
       for (const word of words) keystrokes.push(await page.evaluate((w) => window.__bench.keystroke(w), word));
@@ -253,10 +132,8 @@ async function main() {
     console.log(
       `  import 4,500 rows, ids 50 % taken       ${ms(secondHalf.ms)}  "${secondHalf.message}"  goal < ${GOALS.import} ms: ${secondHalf.ms < GOALS.import ? 'met' : 'MISSED'}`,
     );
-    await context.close();
   } finally {
-    await browser.close();
-    server.close();
+    await close();
   }
 }
 

@@ -3,18 +3,12 @@
 // Run after `npm run build`: node bench/labels.bench.mjs [--runs N] [--items N]
 // Goal: under 1 s.
 
-import { launchChromium, numberOption, requireDist, serveDist, summary } from './support.mjs';
+import { openSeededPage } from './pageProbes.mjs';
+import { numberOption, summary } from './support.mjs';
 
 const RUNS = numberOption('--runs', 5);
 const ITEMS = numberOption('--items', 5_000);
 const GOAL_MS = 1000;
-
-function skipFirstRun() {
-  localStorage.setItem('corvantis_welcome_completed', 'true');
-  localStorage.setItem('corvantis_onboarding_completed', 'true');
-  localStorage.setItem('corvantis_tour_completed', 'true');
-  localStorage.setItem('corvantis_language', 'es');
-}
 
 const STATUSES = ['Disponible', 'En Renta', 'Mantenimiento', 'Baja'];
 const inventory = (count) =>
@@ -31,29 +25,8 @@ const inventory = (count) =>
     createdAt: new Date().toISOString(),
   }));
 
-async function seed(page, records) {
-  await page.evaluate(async (list) => {
-    const db = await new Promise((resolve, reject) => {
-      const request = indexedDB.open('corvantis-db');
-      request.onsuccess = () => resolve(request.result);
-      request.onerror = () => reject(request.error);
-    });
-    await new Promise((resolve, reject) => {
-      const tx = db.transaction('inventory', 'readwrite');
-      tx.objectStore('inventory').clear();
-      for (const record of list) tx.objectStore('inventory').put(record);
-      tx.oncomplete = resolve;
-      tx.onerror = () => reject(tx.error);
-    });
-    db.close();
-  }, records);
-}
-
 function openLabels() {
-  const frame = () => new Promise((resolve) => requestAnimationFrame(() => setTimeout(resolve, 0)));
-  const until = async (test) => {
-    while (!test()) await new Promise((resolve) => setTimeout(resolve, 0));
-  };
+  const { frame, until } = window.__probes;
   return (async () => {
     const t0 = performance.now();
     document.querySelector('#tour-qr-generator').click();
@@ -74,19 +47,8 @@ function openLabels() {
 }
 
 async function main() {
-  await requireDist();
-  const server = await serveDist();
-  const browser = await launchChromium();
+  const { page, close } = await openSeededPage({ items: inventory(ITEMS), ready: '#tour-qr-generator' });
   try {
-    const context = await browser.newContext({ viewport: { width: 1280, height: 720 } });
-    await context.addInitScript(skipFirstRun);
-    const page = await context.newPage();
-    page.on('pageerror', (error) => console.error('page error:', error.message));
-    await page.goto(server.url);
-    await page.locator('#tour-qr-generator').waitFor();
-    await seed(page, inventory(ITEMS));
-    await page.reload();
-    await page.locator('#tour-qr-generator').waitFor();
     await page.waitForTimeout(500);
     const first = await page.evaluate(openLabels);
     const times = [];
@@ -102,8 +64,7 @@ async function main() {
     console.log(`  drawn at first paint: ${last.cards} list cards, ${last.labels} labels`);
     if (first.ms > GOAL_MS || median > GOAL_MS) process.exitCode = 1;
   } finally {
-    await browser.close();
-    await server.close();
+    await close();
   }
 }
 

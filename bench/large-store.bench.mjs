@@ -12,7 +12,18 @@ import { spawn } from 'node:child_process';
 import { mkdtemp, rm, writeFile } from 'node:fs/promises';
 import { tmpdir } from 'node:os';
 import { join, resolve } from 'node:path';
-import { ROOT, hasFlag, launchChromium, numberOption, option, requireDist, serveDist, summary } from './support.mjs';
+import { benchInventory, installProbes, pageCall, skipFirstRun } from './pageProbes.mjs';
+import {
+  ROOT,
+  hasFlag,
+  launchChromium,
+  numberOption,
+  option,
+  requireDist,
+  serveDist,
+  startXvfb,
+  summary,
+} from './support.mjs';
 
 const RUNS = Math.max(2, numberOption('--runs', 5));
 const BUILD = resolve(ROOT, option('--build', 'build'));
@@ -24,48 +35,15 @@ const GOALS = { orderModal: 300, clients: 300, rewrite: 200, keystroke: 50, impo
 // In the page (sent as source: no outside names)
 
 /** Writes the store through the real database factory while the app's own is held back. */
-function seedStore(sizes) {
+function seedStore(sizes, benchInventory, skipFirstRun) {
   const realFactory = window.indexedDB;
   // The app must neither read nor write while the store is filled: its opens never answer.
   Object.defineProperty(window, 'indexedDB', { configurable: true, get: () => ({ open: () => ({}) }) });
-  localStorage.setItem('corvantis_welcome_completed', 'true');
-  localStorage.setItem('corvantis_onboarding_completed', 'true');
-  localStorage.setItem('corvantis_tour_completed', 'true');
-  localStorage.setItem('corvantis_language', 'es');
+  skipFirstRun();
   localStorage.setItem('corvantis_indexeddb_migrated', 'true');
   const stamp = '2025-03-01T10:00:00.000Z';
-  const brands = [
-    'JBL',
-    'Shure',
-    'Yamaha',
-    'Chauvet',
-    'Martin',
-    'Novastar',
-    'Sennheiser',
-    'Behringer',
-    'Fender',
-    'Roland',
-  ];
-  const categories = ['Audio', 'Luces', 'Video', 'Energía', 'Trussing', 'Backline'];
-  const statuses = ['Disponible', 'En Renta', 'Mantenimiento', 'En Evento'];
-  // Ids above the four-digit range (as an older version's backup brings them), so every
-  // "CV-" id stays free for the import.
-  const inventory = Array.from({ length: sizes.items }, (_, i) => ({
-    id: `CV-${10_000 + i}`,
-    category: categories[i % categories.length],
-    brand: brands[i % brands.length],
-    model: `Modelo ${i}`,
-    serialNumber: `SN-${(i * 7919) % 100_000}`,
-    quantity: 1 + (i % 12),
-    available: i % 12,
-    reserved: 1,
-    status: statuses[i % statuses.length],
-    condition: 'Bueno',
-    location: `Bodega ${i % 30}`,
-    notes: i % 3 === 0 ? 'Incluye case, cables y "manual"' : '',
-    createdAt: stamp,
-    updatedAt: stamp,
-  }));
+  // Ids above the four-digit range, so every "CV-" id stays free for the import.
+  const inventory = benchInventory(sizes.items, { stamp });
   const clients = Array.from({ length: sizes.clients }, (_, i) => ({
     id: `CL-${String(100_000 + i)}`,
     name: `Cliente ${i}`,
@@ -146,20 +124,8 @@ function seedStore(sizes) {
 
 /** Every measurement, in one page load over the seeded store. */
 function measure({ sizes, runs }) {
-  const frame = () => new Promise((r) => requestAnimationFrame(() => setTimeout(r, 0)));
-  const sleep = (ms) => new Promise((r) => setTimeout(r, ms));
-  const until = async (test, ms = 60_000) => {
-    const start = performance.now();
-    while (!test()) {
-      if (performance.now() - start > ms) throw new Error('timed out');
-      await new Promise((r) => setTimeout(r, 0));
-    }
-  };
-  const setValue = (element, value) => {
-    const proto = element instanceof HTMLTextAreaElement ? HTMLTextAreaElement.prototype : HTMLInputElement.prototype;
-    Object.getOwnPropertyDescriptor(proto, 'value').set.call(element, value);
-    element.dispatchEvent(new Event('input', { bubbles: true }));
-  };
+  const { frame, sleep, setValue, typeTimed, pressModN, importCsv } = window.__probes;
+  const until = (test, ms = 60_000) => window.__probes.until(test, ms);
   const $ = (selector) => document.querySelector(selector);
   const go = async (view, ready) => {
     $(`#tour-${view}`).click();
@@ -206,7 +172,7 @@ function measure({ sizes, runs }) {
       // Order modal from the orders view (Mod+N).
       await go('orders', () => $('#tour-orders[aria-current="page"]'));
       const t0 = performance.now();
-      window.dispatchEvent(new KeyboardEvent('keydown', { key: 'n', ctrlKey: true, bubbles: true }));
+      pressModN();
       await until(() => $('[data-testid="order-modal"] #tour-order-items'));
       await frame();
       result.orderModal.push(performance.now() - t0);
@@ -251,11 +217,7 @@ function measure({ sizes, runs }) {
     ];
     for (let run = 0; run < runs; run++) {
       for (const word of words) {
-        const input = $('[data-testid="view-inventory"] input[type="search"]');
-        const t = performance.now();
-        setValue(input, word);
-        await frame();
-        result.keystrokes.push(performance.now() - t);
+        result.keystrokes.push(await typeTimed($('[data-testid="view-inventory"] input[type="search"]'), word));
       }
     }
     for (let run = 0; run < runs; run++) {
@@ -284,22 +246,10 @@ function measure({ sizes, runs }) {
         `"CV-${i}","Marca ${i % 10}","Importado ${i}","Audio","","IMP-${i}",2,2,0,"Disponible","Bueno","Bodega","línea 1"`,
       );
     }
-    const view = $('[data-testid="view-inventory"]');
-    [...view.querySelectorAll('button')].find((b) => b.textContent.includes('Importar / Exportar')).click();
-    await until(() => $('[data-testid="import-export-dialog"]'));
-    const dialog = $('[data-testid="import-export-dialog"]');
-    [...dialog.querySelectorAll('[role="tab"]')][1].click();
-    await until(() => dialog.querySelector('textarea'));
-    setValue(dialog.querySelector('textarea'), lines.join('\n'));
-    const button = () => [...dialog.querySelectorAll('button')].find((b) => /Importar \d+ equipos/.test(b.textContent));
-    await until(() => button() && !button().disabled && button().textContent.includes(String(sizes.importRows)));
-    await frame();
-    const t = performance.now();
-    button().click();
-    await until(() => dialog.querySelector('[role="status"]'));
-    await frame();
-    result.importMs = performance.now() - t;
-    result.importMessage = dialog.querySelector('[role="status"]').textContent;
+    const rows = String(sizes.importRows);
+    const imported = await importCsv(lines.join('\n'), (label) => label.includes(rows), 60_000);
+    result.importMs = imported.ms;
+    result.importMessage = imported.message;
     return result;
   })();
 }
@@ -315,13 +265,14 @@ async function inChromium() {
     const context = await browser.newContext({ viewport: { width: 1280, height: 720 } });
     const page = await context.newPage();
     page.on('pageerror', (error) => console.error('page error:', error.message));
+    await context.addInitScript(installProbes);
     await context.addInitScript(
-      `if (location.search.includes('seed=1')) window.__seeded = (${seedStore})(${JSON.stringify(SIZES)});`,
+      `if (location.search.includes('seed=1')) window.__seeded = ${pageCall(seedStore, SIZES, benchInventory, skipFirstRun)};`,
     );
     await page.goto(`${server.url}?seed=1`);
     await page.evaluate(() => window.__seeded);
     await page.goto(server.url);
-    return await page.evaluate(`(${measure})(${JSON.stringify({ sizes: SIZES, runs: RUNS })})`);
+    return await page.evaluate(pageCall(measure, { sizes: SIZES, runs: RUNS }));
   } finally {
     await browser.close();
     server.close();
@@ -331,28 +282,14 @@ async function inChromium() {
 // ---------------------------------------------------------------------------
 // The real host under Xvfb
 
-async function startXvfb() {
-  const xvfb = spawn('Xvfb', ['-displayfd', '3', '-screen', '0', '1920x1080x24', '-nolisten', 'tcp'], {
-    stdio: ['ignore', 'ignore', 'ignore', 'pipe'],
-  });
-  const number = await new Promise((resolveNumber, reject) => {
-    let text = '';
-    xvfb.stdio[3].on('data', (d) => {
-      text += d;
-      if (text.includes('\n')) resolveNumber(text.trim());
-    });
-    xvfb.once('exit', () => reject(new Error('Xvfb ended')));
-  });
-  return { name: `:${number}`, stop: () => xvfb.kill('SIGTERM') };
-}
-
 /** One run of the test host with a page script; resolves with the first value it reports. */
 async function hostRun(display, home, source, url) {
   const dir = await mkdtemp(join(tmpdir(), 'corvantis-bench-'));
   const file = join(dir, 'script.js');
   await writeFile(
     file,
-    `(function () {
+    `${pageCall(installProbes)};
+(function () {
   var go = async function () {
     try { window.__testHost.report({ ok: true, value: await (${source}) }); }
     catch (e) { window.__testHost.report({ ok: false, error: String(e && e.message || e) }); }
@@ -402,8 +339,9 @@ async function inHost() {
   const display = await startXvfb();
   const home = await mkdtemp(join(tmpdir(), 'corvantis-bench-home-'));
   try {
-    await hostRun(display, home, `(${seedStore})(${JSON.stringify(SIZES)})`, 'corvantis://localhost/index.html?seed=1');
-    return await hostRun(display, home, `(${measure})(${JSON.stringify({ sizes: SIZES, runs: RUNS })})`);
+    const seed = pageCall(seedStore, SIZES, benchInventory, skipFirstRun);
+    await hostRun(display, home, seed, 'corvantis://localhost/index.html?seed=1');
+    return await hostRun(display, home, pageCall(measure, { sizes: SIZES, runs: RUNS }));
   } finally {
     display.stop();
     await rm(home, { recursive: true, force: true, maxRetries: 5, retryDelay: 200 });

@@ -9,29 +9,13 @@ import { mkdtemp, readFile, rm } from 'node:fs/promises';
 import { tmpdir } from 'node:os';
 import { extname, join, normalize } from 'node:path';
 import { deflateSync } from 'node:zlib';
-import { build } from 'vite';
-import { ROOT, launchChromium, numberOption, requireDist, serveDist, summary } from './support.mjs';
+import { skipFirstRun } from './pageProbes.mjs';
+import { ROOT, bundleModules, launchChromium, numberOption, requireDist, serveDist, summary } from './support.mjs';
 
 const RUNS = numberOption('--runs', 9);
 const LINES = numberOption('--lines', 200);
 const GOALS = { ms: 500, bytes: 60 * 1024 };
 const STUB = join(ROOT, 'web/pdf/writerOptionalStub.ts');
-
-async function bundle(outDir) {
-  await build({
-    configFile: false,
-    root: ROOT,
-    logLevel: 'error',
-    resolve: { alias: { html2canvas: STUB, dompurify: STUB, canvg: STUB } },
-    build: {
-      outDir,
-      emptyOutDir: true,
-      target: 'es2022',
-      minify: true,
-      lib: { entry: { orderPdf: join(ROOT, 'web/pdf/orderPdf.ts') }, formats: ['es'] },
-    },
-  });
-}
 
 function crc32(bytes) {
   let c = 0xffffffff;
@@ -107,11 +91,7 @@ async function writerRequestsAtStart(browser) {
   const page = await browser.newPage();
   const scripts = [];
   page.on('request', (r) => r.resourceType() === 'script' && scripts.push(r.url()));
-  await page.addInitScript(() => {
-    localStorage.setItem('corvantis_welcome_completed', 'true');
-    localStorage.setItem('corvantis_onboarding_completed', 'true');
-    localStorage.setItem('corvantis_tour_completed', 'true');
-  });
+  await page.addInitScript(skipFirstRun);
   await page.goto(dist.url);
   await page.waitForLoadState('networkidle');
   await page.close();
@@ -122,7 +102,11 @@ async function writerRequestsAtStart(browser) {
 const dir = await mkdtemp(join(tmpdir(), 'corvantis-pdf-bench-'));
 let browser;
 try {
-  await bundle(dir);
+  await bundleModules(
+    dir,
+    { orderPdf: 'web/pdf/orderPdf.ts' },
+    { alias: { html2canvas: STUB, dompurify: STUB, canvg: STUB } },
+  );
   const server = await serveFolder(dir);
   browser = await launchChromium();
   const early = await writerRequestsAtStart(browser);

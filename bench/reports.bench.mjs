@@ -8,8 +8,8 @@ import { mkdtemp, rm } from 'node:fs/promises';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 import { pathToFileURL } from 'node:url';
-import { build } from 'vite';
-import { ROOT, launchChromium, numberOption, requireDist, serveDist, summary } from './support.mjs';
+import { skipFirstRun } from './pageProbes.mjs';
+import { bundleModules, launchChromium, numberOption, requireDist, serveDist, summary } from './support.mjs';
 
 const RUNS = numberOption('--runs', 9);
 const ITEMS = numberOption('--items', 10_000);
@@ -60,28 +60,6 @@ function orders(count) {
   });
 }
 
-async function bundle(outDir) {
-  await build({
-    configFile: false,
-    root: ROOT,
-    logLevel: 'error',
-    build: {
-      outDir,
-      emptyOutDir: true,
-      target: 'node20',
-      minify: true,
-      lib: {
-        entry: {
-          reportStats: join(ROOT, 'web/reports/reportStats.ts'),
-          dashboardStats: join(ROOT, 'web/reports/dashboardStats.ts'),
-          translate: join(ROOT, 'web/i18n/translate.ts'),
-        },
-        formats: ['es'],
-      },
-    },
-  });
-}
-
 function timeRuns(fn) {
   fn(); // warm-up, not counted
   const times = [];
@@ -96,7 +74,15 @@ function timeRuns(fn) {
 async function statistics(inv, ords) {
   const dir = await mkdtemp(join(tmpdir(), 'corvantis-reports-bench-'));
   try {
-    await bundle(dir);
+    await bundleModules(
+      dir,
+      {
+        reportStats: 'web/reports/reportStats.ts',
+        dashboardStats: 'web/reports/dashboardStats.ts',
+        translate: 'web/i18n/translate.ts',
+      },
+      { target: 'node20' },
+    );
     const load = (name) => import(pathToFileURL(join(dir, `${name}.js`)).href);
     const { computeReport, buildReportsCsv } = await load('reportStats');
     const { computeDashboardCounters, buildRecentActivity } = await load('dashboardStats');
@@ -118,12 +104,9 @@ async function statistics(inv, ords) {
   }
 }
 
+// The collections as an older version left them, read by the first start's migration.
 function seed(arg) {
   if (localStorage.getItem('corvantis_indexeddb_migrated') === 'true') return;
-  localStorage.setItem('corvantis_welcome_completed', 'true');
-  localStorage.setItem('corvantis_onboarding_completed', 'true');
-  localStorage.setItem('corvantis_tour_completed', 'true');
-  localStorage.setItem('corvantis_language', 'es');
   localStorage.setItem('corvantis_inventory_v1', JSON.stringify(arg.inventory));
   localStorage.setItem('corvantis_dispatch_orders_v1', JSON.stringify(arg.orders));
 }
@@ -136,6 +119,7 @@ async function pageRender(inv, ords) {
   const times = [];
   try {
     const context = await browser.newContext({ viewport: { width: 1280, height: 720 } });
+    await context.addInitScript(skipFirstRun);
     await context.addInitScript(seed, { inventory: inv, orders: ords });
     const page = await context.newPage();
     await page.goto(server.url);

@@ -9,7 +9,8 @@ import { spawn } from 'node:child_process';
 import { mkdtemp, rm, writeFile } from 'node:fs/promises';
 import { tmpdir } from 'node:os';
 import { join, resolve } from 'node:path';
-import { ROOT, numberOption, option, summary } from './support.mjs';
+import { SEARCH_WORDS, benchInventory, installProbes, pageCall, putRecords, skipFirstRun } from './pageProbes.mjs';
+import { ROOT, numberOption, option, startXvfb, summary } from './support.mjs';
 
 const ITEMS = numberOption('--items', 20_000);
 const RUNS = numberOption('--runs', 5);
@@ -18,76 +19,15 @@ const GOALS = { openMs: 300, keystrokeMs: 50 };
 
 // Runs in the page after each load: the first load stores the inventory and reloads, the
 // second measures and reports its figures.
-function pageScript({ items, runs }) {
-  const wait = (ms) => new Promise((r) => setTimeout(r, ms));
-  const frame = () => new Promise((r) => requestAnimationFrame(() => setTimeout(r, 0)));
-  const until = async (test) => {
-    while (!test()) await new Promise((r) => setTimeout(r, 0));
-  };
+function pageScript({ items, runs, words }, inventory, putRecords, skipFirstRun) {
+  const { sleep: wait, frame, until, typeTimed, pressModN } = window.__probes;
   const report = (value) => window.__testHost.report(value);
-  const setValue = (input, text) => {
-    Object.getOwnPropertyDescriptor(HTMLInputElement.prototype, 'value').set.call(input, text);
-    input.dispatchEvent(new Event('input', { bubbles: true }));
-  };
-  const seed = async () => {
-    const categories = ['Audio', 'Luces', 'Video', 'Energía', 'Trussing', 'Backline'];
-    const subs = ['Consolas', 'Micrófonos', 'Robóticas', 'Pantallas LED', 'Cableado de Audio', 'Truss'];
-    const brands = [
-      'JBL',
-      'Shure',
-      'Yamaha',
-      'Chauvet',
-      'Martin',
-      'Novastar',
-      'Sennheiser',
-      'Behringer',
-      'Fender',
-      'Roland',
-    ];
-    const statuses = ['Disponible', 'En Renta', 'Mantenimiento', 'En Evento'];
-    const stamp = new Date().toISOString();
-    const db = await new Promise((res, rej) => {
-      const r = indexedDB.open('corvantis-db');
-      r.onsuccess = () => res(r.result);
-      r.onerror = () => rej(r.error);
-    });
-    await new Promise((res, rej) => {
-      const tx = db.transaction('inventory', 'readwrite');
-      const store = tx.objectStore('inventory');
-      store.clear();
-      for (let i = 0; i < items; i++) {
-        store.put({
-          id: `CV-${10_000 + i}`,
-          category: categories[i % 6],
-          subCategory: subs[(i >> 3) % 6],
-          brand: brands[i % 10],
-          model: `Modelo ${i}`,
-          serialNumber: `SN-${(i * 7919) % 100_000}`,
-          quantity: 1 + (i % 12),
-          available: i % 12,
-          reserved: 1,
-          status: statuses[i % 4],
-          condition: 'Bueno',
-          location: `Bodega ${i % 30}`,
-          notes: i % 3 === 0 ? 'Incluye case, cables y "manual"' : '',
-          createdAt: stamp,
-          updatedAt: stamp,
-        });
-      }
-      tx.oncomplete = res;
-      tx.onerror = () => rej(tx.error);
-    });
-    db.close();
-  };
 
   const main = async () => {
     if (localStorage.getItem('corvantis_welcome_completed') !== 'true') {
-      localStorage.setItem('corvantis_welcome_completed', 'true');
-      localStorage.setItem('corvantis_onboarding_completed', 'true');
-      localStorage.setItem('corvantis_tour_completed', 'true');
-      localStorage.setItem('corvantis_language', 'es');
+      skipFirstRun();
       await wait(1500); // the first start's migration and empty stores
-      await seed();
+      await putRecords({ store: 'inventory', records: inventory(items, { subCategories: true }) });
       location.reload();
       return;
     }
@@ -99,7 +39,7 @@ function pageScript({ items, runs }) {
     const opens = [];
     for (let run = 0; run < runs; run++) {
       const t0 = performance.now();
-      window.dispatchEvent(new KeyboardEvent('keydown', { key: 'n', ctrlKey: true, bubbles: true }));
+      pressModN();
       await until(() => document.querySelector('[data-testid="order-equipment-item"]'));
       await frame();
       opens.push(performance.now() - t0);
@@ -112,35 +52,15 @@ function pageScript({ items, runs }) {
     await until(() => document.querySelector('[data-testid="inventory-row"]'));
     await wait(1000);
     const input = document.querySelector('[data-testid="view-inventory"] input[type="search"]');
-    const words = ['s', 'sh', 'shu', 'shur', 'shure', 'shur', 'shu', 'sh', 's', '', 'b', 'bo', 'bod', 'bode'];
-    words.push('bodega 1', 'bodega 12', '', 'cv-1', 'cv-10', 'cv-105', 'cv-1050', '');
     const keystrokes = [];
     for (let run = 0; run < runs; run++) {
       for (const word of words) {
-        const t0 = performance.now();
-        setValue(input, word);
-        await frame();
-        keystrokes.push(performance.now() - t0);
+        keystrokes.push(await typeTimed(input, word));
       }
     }
     report({ opens, keystrokes, words });
   };
   main().catch((error) => report({ error: String(error) }));
-}
-
-async function startXvfb() {
-  const xvfb = spawn('Xvfb', ['-displayfd', '3', '-screen', '0', '1920x1080x24', '-nolisten', 'tcp'], {
-    stdio: ['ignore', 'ignore', 'ignore', 'pipe'],
-  });
-  const number = await new Promise((resolveNumber, reject) => {
-    let text = '';
-    xvfb.stdio[3].on('data', (d) => {
-      text += d;
-      if (text.includes('\n')) resolveNumber(text.trim());
-    });
-    xvfb.once('exit', () => reject(new Error('Xvfb ended')));
-  });
-  return { name: `:${number}`, stop: () => xvfb.kill('SIGTERM') };
 }
 
 async function run(display, home, script, compositing) {
@@ -187,7 +107,7 @@ try {
   const script = join(scratch, 'screens.js');
   await writeFile(
     script,
-    `window.addEventListener('load', function () { (${pageScript.toString()})(${JSON.stringify({ items: ITEMS, runs: RUNS })}); });`,
+    `window.addEventListener('load', function () { ${pageCall(installProbes)}; ${pageCall(pageScript, { items: ITEMS, runs: RUNS, words: SEARCH_WORDS }, benchInventory, putRecords, skipFirstRun)}; });`,
   );
   // As shipped, and with WebKit's compositing turned off (the mode the test suites use).
   for (const [mode, compositing] of [

@@ -1,6 +1,7 @@
-// Shared by the benchmarks: command-line options, Debian's Chromium, serving dist/ and
-// summary figures.
+// Shared by the benchmarks: command-line options, Debian's Chromium, serving dist/, building
+// page modules, an Xvfb display for the real host and summary figures.
 
+import { spawn } from 'node:child_process';
 import { createServer } from 'node:http';
 import { readFile, stat } from 'node:fs/promises';
 import { extname, join, normalize } from 'node:path';
@@ -81,6 +82,46 @@ export async function serveDist() {
   });
   await new Promise((resolve) => server.listen(0, '127.0.0.1', resolve));
   return { url: `http://127.0.0.1:${server.address().port}/`, close: () => server.close() };
+}
+
+/**
+ * Builds page modules into `outDir` as ES modules, minified: `entries` names each output
+ * after its source file (relative to the repository).
+ */
+export async function bundleModules(outDir, entries, { target = 'es2022', alias } = {}) {
+  const { build } = await import('vite');
+  await build({
+    configFile: false,
+    root: ROOT,
+    logLevel: 'error',
+    ...(alias ? { resolve: { alias } } : {}),
+    build: {
+      outDir,
+      emptyOutDir: true,
+      target,
+      minify: true,
+      lib: {
+        entry: Object.fromEntries(Object.entries(entries).map(([name, file]) => [name, join(ROOT, file)])),
+        formats: ['es'],
+      },
+    },
+  });
+}
+
+/** A fresh Xvfb display (`name` as for DISPLAY) on the first free number. */
+export async function startXvfb() {
+  const xvfb = spawn('Xvfb', ['-displayfd', '3', '-screen', '0', '1920x1080x24', '-nolisten', 'tcp'], {
+    stdio: ['ignore', 'ignore', 'ignore', 'pipe'],
+  });
+  const number = await new Promise((resolveNumber, reject) => {
+    let text = '';
+    xvfb.stdio[3].on('data', (d) => {
+      text += d;
+      if (text.includes('\n')) resolveNumber(text.trim());
+    });
+    xvfb.once('exit', () => reject(new Error('Xvfb ended')));
+  });
+  return { name: `:${number}`, stop: () => xvfb.kill('SIGTERM') };
 }
 
 /** Median (the upper one of an even count), least and greatest of the values. */

@@ -1,5 +1,6 @@
 import { describe, expect, it } from 'vitest';
 import { appSuite, openApp, openView } from './support/app';
+import { seedLegacyCollections } from './support/pageStore';
 import { LS_KEYS } from '../web/data/storageKeys';
 
 const INVENTORY = [
@@ -9,18 +10,12 @@ const INVENTORY = [
   { id: 'CV-0004', brand: 'Barco', model: 'E2', serialNumber: 'B-2', category: 'Video', status: 'Mantenimiento' },
 ].map((item) => ({ quantity: 1, available: 1, reserved: 0, createdAt: '2026-12-01T10:00:00.000Z', ...item }));
 
-function seedInventory(arg: { keys: typeof LS_KEYS; inventory: object[] }) {
-  if (localStorage.getItem(arg.keys.indexedDbMigrated) !== 'true') {
-    localStorage.setItem(arg.keys.legacyInventory, JSON.stringify(arg.inventory));
-  }
-}
-
 describe('labels in Chromium', () => {
   const app = appSuite();
 
   it('saves a sheet for three selected items and the archive lists it', async () => {
     const { context, page, pageErrors } = await openApp(app, {
-      prepare: (c) => c.addInitScript(seedInventory, { keys: LS_KEYS, inventory: INVENTORY }),
+      prepare: (c) => c.addInitScript(seedLegacyCollections, { keys: LS_KEYS, inventory: INVENTORY }),
     });
     await openView(page, 'qr-generator', '[data-testid="view-qr"]');
     const items = page.getByTestId('label-item');

@@ -1,6 +1,7 @@
 import { describe, expect, it } from 'vitest';
 import type { Locator, Page } from 'playwright-core';
-import { appSuite, openApp, openView } from './support/app';
+import { appSuite, openApp, openOrderModal, openView } from './support/app';
+import { seedLegacyCollections } from './support/pageStore';
 import { LS_KEYS } from '../web/data/storageKeys';
 
 // The smallest window the app allows: every dialog keeps its header and footer in view with
@@ -55,13 +56,6 @@ const CLIENTS = [
   },
 ];
 
-function seed(arg: { keys: typeof LS_KEYS; inventory: object[]; clients: object[] }) {
-  if (localStorage.getItem(arg.keys.indexedDbMigrated) !== 'true') {
-    localStorage.setItem(arg.keys.legacyInventory, JSON.stringify(arg.inventory));
-    localStorage.setItem(arg.keys.legacyClients, JSON.stringify(arg.clients));
-  }
-}
-
 /** Whether the element's box lies wholly in the window and nothing else covers its centre. */
 async function inView(locator: Locator) {
   return locator.evaluate(
@@ -85,18 +79,6 @@ async function scrollers(dialog: Locator) {
         return (overflow === 'auto' || overflow === 'scroll') && el.scrollHeight > el.clientHeight + 1;
       }).length,
   );
-}
-
-async function openOrderModal(page: Page) {
-  await openView(page, 'orders');
-  const modal = page.getByTestId('order-modal');
-  await expect
-    .poll(async () => {
-      await page.keyboard.press('Control+n');
-      return modal.count();
-    })
-    .toBe(1);
-  return modal;
 }
 
 const dialog = (page: Page) => page.locator('[role="dialog"]').last();
@@ -163,7 +145,7 @@ describe(`the minimum window (${WIDTH} x ${HEIGHT}) in Chromium`, () => {
   const app = appSuite();
   const start = async () => {
     const opened = await openApp(app, {
-      prepare: (c) => c.addInitScript(seed, { keys: LS_KEYS, inventory: INVENTORY, clients: CLIENTS }),
+      prepare: (c) => c.addInitScript(seedLegacyCollections, { keys: LS_KEYS, inventory: INVENTORY, clients: CLIENTS }),
     });
     await opened.page.setViewportSize({ width: WIDTH, height: HEIGHT });
     return opened;

@@ -1,33 +1,14 @@
 import { describe, expect, it } from 'vitest';
-import type { Page } from 'playwright-core';
-import { appSuite, openApp, openView } from './support/app';
-import { DB_NAME, LS_KEYS } from '../web/data/storageKeys';
+import { appSuite, openApp, openOrderModal, stockCell } from './support/app';
+import { CLIENT_SOL, CONSOLE_CL5 } from './support/fixtures';
+import { seedLegacyCollections, storedRecords } from './support/pageStore';
+import { LS_KEYS } from '../web/data/storageKeys';
 
-const STAMP = '2025-01-01T00:00:00.000Z';
-const base = {
-  condition: 'Excelente',
-  location: 'Bodega Principal',
-  notes: '',
-  status: 'Disponible',
-  reserved: 0,
-  createdAt: STAMP,
-  updatedAt: STAMP,
-};
 const INVENTORY = [
-  {
-    ...base,
-    id: 'CV-1001',
-    category: 'Audio',
-    subCategory: 'Consolas',
-    brand: 'Yamaha',
-    model: 'CL5',
-    serialNumber: 'YCL5-01',
-    quantity: 4,
-    available: 4,
-  },
+  CONSOLE_CL5,
   // Stored under the equipment form's own card name; the console's cable suggestion finds it.
   {
-    ...base,
+    ...CONSOLE_CL5,
     id: 'CV-1002',
     category: 'Energía',
     subCategory: 'Cableado de Audio',
@@ -38,50 +19,7 @@ const INVENTORY = [
     available: 20,
   },
 ];
-const CLIENTS = [
-  {
-    id: 'CL-000001',
-    name: 'Producciones Sol',
-    email: 'sol@eventos.gt',
-    phone: '5555-0101',
-    address: '',
-    company: 'Sol S.A.',
-    notes: '',
-    status: 'active',
-    createdAt: STAMP,
-    updatedAt: STAMP,
-  },
-];
-
-// The collections arrive once through the one-time migration of the older localStorage keys.
-function seedLegacyCollections(arg: { keys: typeof LS_KEYS; inventory: object[]; clients: object[] }) {
-  const { keys } = arg;
-  if (localStorage.getItem(keys.indexedDbMigrated) !== 'true') {
-    localStorage.setItem(keys.legacyInventory, JSON.stringify(arg.inventory));
-    localStorage.setItem(keys.legacyClients, JSON.stringify(arg.clients));
-  }
-}
-
-const storedRecords = (page: Page, store: string) =>
-  page.evaluate(
-    ([dbName, storeName]) =>
-      new Promise<Record<string, unknown>[]>((resolve, reject) => {
-        const open = indexedDB.open(dbName);
-        open.onerror = () => reject(open.error);
-        open.onsuccess = () => {
-          const request = open.result.transaction(storeName, 'readonly').objectStore(storeName).getAll();
-          request.onsuccess = () => {
-            open.result.close();
-            resolve(request.result);
-          };
-          request.onerror = () => reject(request.error);
-        };
-      }),
-    [DB_NAME, store] as const,
-  );
-
-const stockCell = (page: Page, id: string) =>
-  page.getByTestId('inventory-row').filter({ hasText: id }).locator('td').nth(3);
+const CLIENTS = [CLIENT_SOL];
 
 describe('orders in Chromium', () => {
   const app = appSuite();
@@ -92,14 +30,7 @@ describe('orders in Chromium', () => {
     });
 
     // Mod+N on the orders view opens one order modal, the view's own.
-    await openView(page, 'orders');
-    const modal = page.getByTestId('order-modal');
-    await expect
-      .poll(async () => {
-        await page.keyboard.press('Control+n');
-        return modal.count();
-      })
-      .toBe(1);
+    const modal = await openOrderModal(page);
     await modal.getByText('2. Selección de Equipo (Disponibles: 2)').waitFor();
 
     await modal.getByLabel('Cliente / Productora *').selectOption('CL-000001');

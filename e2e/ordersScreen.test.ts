@@ -1,56 +1,11 @@
 import { readFile } from 'node:fs/promises';
 import { describe, expect, it } from 'vitest';
-import type { Page } from 'playwright-core';
-import { appSuite, openApp, openView } from './support/app';
+import { appSuite, openApp, openView, stockCell } from './support/app';
+import { CLIENT_SOL, CONSOLE_CL5, STAMP } from './support/fixtures';
+import { seedLegacyCollections } from './support/pageStore';
 import { LS_KEYS } from '../web/data/storageKeys';
 
-const STAMP = '2025-01-01T00:00:00.000Z';
-const console4 = {
-  id: 'CV-1001',
-  category: 'Audio',
-  subCategory: 'Consolas',
-  brand: 'Yamaha',
-  model: 'CL5',
-  serialNumber: 'YCL5-01',
-  condition: 'Excelente',
-  location: 'Bodega Principal',
-  notes: '',
-  status: 'Disponible',
-  quantity: 4,
-  available: 4,
-  reserved: 0,
-  createdAt: STAMP,
-  updatedAt: STAMP,
-};
-const CLIENTS = [
-  {
-    id: 'CL-000001',
-    name: 'Producciones Sol',
-    email: 'sol@eventos.gt',
-    phone: '5555-0101',
-    address: '',
-    company: 'Sol S.A.',
-    notes: '',
-    status: 'active',
-    createdAt: STAMP,
-    updatedAt: STAMP,
-  },
-];
-
-// The collections arrive once through the one-time migration of the older localStorage keys.
-function seedLegacyCollections(arg: {
-  keys: typeof LS_KEYS;
-  inventory: object[];
-  clients: object[];
-  orders: object[];
-}) {
-  const { keys } = arg;
-  if (localStorage.getItem(keys.indexedDbMigrated) !== 'true') {
-    localStorage.setItem(keys.legacyInventory, JSON.stringify(arg.inventory));
-    localStorage.setItem(keys.legacyClients, JSON.stringify(arg.clients));
-    localStorage.setItem(keys.legacyOrders, JSON.stringify(arg.orders));
-  }
-}
+const CLIENTS = [CLIENT_SOL];
 
 const GALA = {
   id: 'ORD-000123',
@@ -84,8 +39,13 @@ const GALA = {
   createdAt: STAMP,
 };
 
-const stockCell = (page: Page, id: string) =>
-  page.getByTestId('inventory-row').filter({ hasText: id }).locator('td').nth(3);
+// The gala holds three of the four consoles.
+const WITH_GALA = {
+  keys: LS_KEYS,
+  inventory: [{ ...CONSOLE_CL5, available: 1, reserved: 3 }],
+  clients: CLIENTS,
+  orders: [GALA],
+};
 
 describe('orders screen in Chromium', () => {
   const app = appSuite();
@@ -93,7 +53,12 @@ describe('orders screen in Chromium', () => {
   it('creates an order from the screen, finds it by search and exports the list as CSV', async () => {
     const { context, page, pageErrors } = await openApp(app, {
       prepare: (c) =>
-        c.addInitScript(seedLegacyCollections, { keys: LS_KEYS, inventory: [console4], clients: CLIENTS, orders: [] }),
+        c.addInitScript(seedLegacyCollections, {
+          keys: LS_KEYS,
+          inventory: [CONSOLE_CL5],
+          clients: CLIENTS,
+          orders: [],
+        }),
     });
     await openView(page, 'orders', '#tour-create-order');
     await page.getByText('No hay órdenes activas').waitFor();
@@ -146,13 +111,7 @@ describe('orders screen in Chromium', () => {
 
   it('returns an order and shows its units back in the inventory', async () => {
     const { context, page, pageErrors } = await openApp(app, {
-      prepare: (c) =>
-        c.addInitScript(seedLegacyCollections, {
-          keys: LS_KEYS,
-          inventory: [{ ...console4, available: 1, reserved: 3 }],
-          clients: CLIENTS,
-          orders: [GALA],
-        }),
+      prepare: (c) => c.addInitScript(seedLegacyCollections, WITH_GALA),
     });
     await openView(page, 'inventory');
     await expect.poll(() => stockCell(page, 'CV-1001').innerText()).toMatch(/Disponibles: 1\s+En Renta: 3$/);
@@ -179,13 +138,7 @@ describe('orders screen in Chromium', () => {
 
   it('generates the delivery note of an order from its card and downloads it', async () => {
     const { context, page, pageErrors } = await openApp(app, {
-      prepare: (c) =>
-        c.addInitScript(seedLegacyCollections, {
-          keys: LS_KEYS,
-          inventory: [{ ...console4, available: 1, reserved: 3 }],
-          clients: CLIENTS,
-          orders: [GALA],
-        }),
+      prepare: (c) => c.addInitScript(seedLegacyCollections, WITH_GALA),
     });
     await openView(page, 'orders', '#tour-create-order');
     const card = page.getByTestId('order-card').filter({ hasText: 'Gala Anual' });

@@ -1,7 +1,8 @@
 import { describe, expect, it } from 'vitest';
 import type { Page } from 'playwright-core';
-import { appSuite, openApp, openView } from './support/app';
-import { DB_NAME, LS_KEYS } from '../web/data/storageKeys';
+import { appSuite, openApp, openView, type AppSuite } from './support/app';
+import { seedLegacyCollections, storedRecords } from './support/pageStore';
+import { LS_KEYS } from '../web/data/storageKeys';
 
 const STAMP = '2025-01-01T00:00:00.000Z';
 const item = (id: string, brand: string, model: string, quantity: number) => ({
@@ -89,38 +90,22 @@ const DOCUMENT_ENTRY = {
   deletedAt: '2026-12-16T10:05:00.000Z',
 };
 
-function seed(arg: {
-  keys: typeof LS_KEYS;
-  inventory: object[];
-  clients: object[];
-  orderEntry: object;
-  documentEntry: object;
-}) {
+// The record bin as an older version left it, beside the older collections.
+function seedBin(arg: { keys: typeof LS_KEYS; orderEntry: object; documentEntry: object }) {
   const { keys } = arg;
   if (localStorage.getItem(keys.indexedDbMigrated) === 'true') return;
-  localStorage.setItem(keys.legacyInventory, JSON.stringify(arg.inventory));
-  localStorage.setItem(keys.legacyClients, JSON.stringify(arg.clients));
   localStorage.setItem(keys.trash, JSON.stringify({ items: [arg.orderEntry] }));
   localStorage.setItem(keys.pdfsTrash, JSON.stringify([arg.documentEntry]));
 }
 
-const storedRecords = (page: Page, store: string) =>
-  page.evaluate(
-    ([dbName, storeName]) =>
-      new Promise<Record<string, unknown>[]>((resolve, reject) => {
-        const open = indexedDB.open(dbName);
-        open.onerror = () => reject(open.error);
-        open.onsuccess = () => {
-          const request = open.result.transaction(storeName, 'readonly').objectStore(storeName).getAll();
-          request.onsuccess = () => {
-            open.result.close();
-            resolve(request.result);
-          };
-          request.onerror = () => reject(request.error);
-        };
-      }),
-    [DB_NAME, store] as const,
-  );
+/** The app over the seeded collections, with `orderEntry` and the deleted document in the bin. */
+const openWithBin = (app: AppSuite, orderEntry: object) =>
+  openApp(app, {
+    prepare: async (c) => {
+      await c.addInitScript(seedLegacyCollections, { keys: LS_KEYS, inventory: INVENTORY, clients: CLIENTS });
+      await c.addInitScript(seedBin, { keys: LS_KEYS, orderEntry, documentEntry: DOCUMENT_ENTRY });
+    },
+  });
 
 const counter = (page: Page, name: string) => page.getByTestId(`counter-${name}-value`).textContent();
 
@@ -128,16 +113,7 @@ describe('record bin in Chromium', () => {
   const app = appSuite();
 
   it('restores a deleted item, client and order, and every counter matches again', async () => {
-    const { context, page, pageErrors } = await openApp(app, {
-      prepare: (c) =>
-        c.addInitScript(seed, {
-          keys: LS_KEYS,
-          inventory: INVENTORY,
-          clients: CLIENTS,
-          orderEntry: ORDER_ENTRY,
-          documentEntry: DOCUMENT_ENTRY,
-        }),
-    });
+    const { context, page, pageErrors } = await openWithBin(app, ORDER_ENTRY);
 
     await page.getByTestId('counter-equipment').waitFor();
     await expect.poll(() => counter(page, 'equipment')).toBe('2');
@@ -211,22 +187,13 @@ describe('record bin in Chromium', () => {
   });
 
   it('keeps an entry whose id is taken again and says so', async () => {
-    const { context, page, pageErrors } = await openApp(app, {
-      prepare: (c) =>
-        c.addInitScript(seed, {
-          keys: LS_KEYS,
-          inventory: INVENTORY,
-          clients: CLIENTS,
-          // The bin holds a client whose id the collection has again.
-          orderEntry: {
-            ...ORDER_ENTRY,
-            id: 'trash_1_CL-000002',
-            type: 'client',
-            data: CLIENTS[1],
-            originalId: 'CL-000002',
-          },
-          documentEntry: DOCUMENT_ENTRY,
-        }),
+    // The bin holds a client whose id the collection has again.
+    const { context, page, pageErrors } = await openWithBin(app, {
+      ...ORDER_ENTRY,
+      id: 'trash_1_CL-000002',
+      type: 'client',
+      data: CLIENTS[1],
+      originalId: 'CL-000002',
     });
     await page.getByTestId('counter-clients').waitFor();
     await expect.poll(() => counter(page, 'clients')).toBe('2');

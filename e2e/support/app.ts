@@ -12,7 +12,7 @@
  *     });
  *   });
  */
-import { afterAll, beforeAll } from 'vitest';
+import { afterAll, beforeAll, expect } from 'vitest';
 import type { Browser, BrowserContext, Page } from 'playwright-core';
 import { launchChromium, newContext } from './chromium';
 import { serveDist, type DistServer } from './server';
@@ -92,3 +92,20 @@ export async function openView(page: Page, view: string, ready = `#tour-${view}[
   await page.locator(`#tour-${view}`).click();
   await page.locator(ready).first().waitFor();
 }
+
+/** Opens the order modal from the orders view with Mod+N (pressed again until the view has taken it). */
+export async function openOrderModal(page: Page) {
+  await openView(page, 'orders');
+  const modal = page.getByTestId('order-modal');
+  await expect
+    .poll(async () => {
+      await page.keyboard.press('Control+n');
+      return modal.count();
+    })
+    .toBe(1);
+  return modal;
+}
+
+/** The stock cell (total, available, reserved) of an item's row on the inventory screen. */
+export const stockCell = (page: Page, id: string) =>
+  page.getByTestId('inventory-row').filter({ hasText: id }).locator('td').nth(3);

@@ -7,6 +7,7 @@ import { FrequencyWavelengthCalculator } from './FrequencyWavelengthCalculator';
 import type { CalculatorPanelProps } from './panelContract';
 import { RgbwDmxCalculator } from './RgbwDmxCalculator';
 import { calculatorSheetRequest } from './sheetRequests';
+import { errorText, sheetNotices } from './sheetNotices';
 import { useSheetService } from './sheetService';
 import { SplSumCalculator } from './SplSumCalculator';
 import { TimeDistanceCalculator } from './TimeDistanceCalculator';
@@ -22,8 +23,6 @@ const TABS: ReadonlyArray<{ id: CalculatorTab; labelKey: string; Panel: Componen
 ];
 
 export const CALCULATOR_NOTICE_MS = 8000;
-
-const errorText = (error: unknown) => (error instanceof Error ? error.message : String(error));
 
 export function CalculatorView() {
   const { t, language } = useLanguage();
@@ -48,17 +47,7 @@ export function CalculatorView() {
   const requestSheet = () => {
     try {
       const request = calculatorSheetRequest(t(tab.labelKey), report, t, language, new Date());
-      void generateSheet(request, {
-        onSuccess: (sheet) =>
-          setNotice({
-            type: 'success',
-            title: `✅ ${t('calculator.pdfGenerated')}`,
-            message: t('calculator.pdfGeneratedDesc'),
-            fileName: sheet.fileName,
-            onDownload: () => void downloadSheet(sheet.id),
-          }),
-        onError: (error) => showError(`${t('qr.pdfError')}: ${errorText(error)}`),
-      });
+      void generateSheet(request, sheetNotices(t, setNotice, downloadSheet));
     } catch (error) {
       console.error('❌ Error:', error);
       showError(errorText(error));

@@ -11,7 +11,16 @@ import {
   type FrequencyMode,
   type FrequencyWavelength,
 } from './acoustics';
-import { CopyButton, FieldWithUnit, ResultTile, cardClass, inputClass } from './calculatorUi';
+import {
+  CalculateButton,
+  CopyButton,
+  FieldWithUnit,
+  LabelledField,
+  ResultRow,
+  ResultTile,
+  cardClass,
+  inputClass,
+} from './calculatorUi';
 import type { CalculatorPanelProps } from './panelContract';
 
 export function FrequencyWavelengthCalculator({ onCopy, copied, onDataChange }: CalculatorPanelProps) {
@@ -41,10 +50,7 @@ export function FrequencyWavelengthCalculator({ onCopy, copied, onDataChange }: 
         <InfoTooltip textKey="glossary.wavelength" />
       </h2>
       <div className="grid gap-4 md:grid-cols-2">
-        <div>
-          <label htmlFor="freq-mode" className="mb-1 block text-sm text-slate-300">
-            {t('calculator.calculate')}
-          </label>
+        <LabelledField id="freq-mode" label={t('calculator.calculate')} hint={`⚡ ${t('calculator.soundSpeedFixed')}`}>
           <select
             id="freq-mode"
             value={mode}
@@ -54,8 +60,7 @@ export function FrequencyWavelengthCalculator({ onCopy, copied, onDataChange }: 
             <option value="freq">{t('calculator.freqOption')}</option>
             <option value="wave">{t('calculator.waveOption')}</option>
           </select>
-          <p className="mt-1 text-xs text-slate-500">⚡ {t('calculator.soundSpeedFixed')}</p>
-        </div>
+        </LabelledField>
         {mode === 'freq' ? (
           <FieldWithUnit
             id="freq-wavelength"
@@ -78,18 +83,14 @@ export function FrequencyWavelengthCalculator({ onCopy, copied, onDataChange }: 
           />
         )}
       </div>
-      <button
-        type="button"
+      <CalculateButton
+        label={`${t('calculator.calculate')} ${target}`}
         onClick={() =>
           setResult((previous) => calculateFrequency(mode, mode === 'freq' ? waveField : freqField, previous))
         }
-        className="mt-4 w-full rounded-lg bg-indigo-600 px-4 py-2 font-medium text-white hover:bg-indigo-500"
-      >
-        {`${t('calculator.calculate')} ${target}`}
-      </button>
+      />
 
-      <h3 className="mt-5 mb-2 text-sm font-semibold text-slate-300">📊 {t('calculator.results')}</h3>
-      <div className="grid grid-cols-3 gap-2">
+      <ResultRow title={t('calculator.results')}>
         <ResultTile label={t('calculator.speed')} value={`${SPEED_OF_SOUND} m/s`} />
         <ResultTile
           label={t('calculator.frequency')}
@@ -103,7 +104,7 @@ export function FrequencyWavelengthCalculator({ onCopy, copied, onDataChange }: 
           highlight={mode === 'wave' && result.wavelength > 0}
           testId="freq-wavelength-tile"
         />
-      </div>
+      </ResultRow>
       {(result.frequency > 0 || result.wavelength > 0) && (
         <CopyButton
           label={t('calculator.copyResults')}

@@ -27,6 +27,57 @@ export interface LedInputCardProps {
 export const modelOptionText = (m: ScreenModel): string =>
   `${m.name} ${m.indoor ? '🏠' : '🌤️'}${m.rental ? ' 🔁' : ''}`;
 
+interface FieldProps<T> {
+  id: string;
+  label: string;
+  labelClass: string;
+  value: T;
+  onChange: (value: T) => void;
+}
+
+/** A size in metres, typed as text so a decimal comma can be kept while typing. */
+function SizeField({ id, label, labelClass, value, onChange }: FieldProps<string>) {
+  return (
+    <div>
+      <label htmlFor={id} className={labelClass}>
+        {label}
+      </label>
+      <input
+        id={id}
+        type="text"
+        inputMode="decimal"
+        value={value}
+        onChange={(event) => onChange(sanitizeSizeText(event.target.value))}
+        className={inputClass}
+      />
+    </div>
+  );
+}
+
+/** One of a fixed list of numbers, each shown with its unit. */
+function NumberChoice({
+  id,
+  label,
+  labelClass,
+  value,
+  choices,
+  unit,
+  onChange,
+}: FieldProps<number> & { choices: readonly number[]; unit: string }) {
+  return (
+    <div>
+      <label htmlFor={id} className={labelClass}>
+        {label}
+      </label>
+      <select id={id} value={value} onChange={(event) => onChange(Number(event.target.value))} className={inputClass}>
+        {choices.map((n) => (
+          <option key={n} value={n}>{`${n} ${unit}`}</option>
+        ))}
+      </select>
+    </div>
+  );
+}
+
 export function LedInputCard(props: LedInputCardProps) {
   const { t } = useLanguage();
   const { themeClasses: tc } = useTheme();
@@ -52,66 +103,42 @@ export function LedInputCard(props: LedInputCardProps) {
       </select>
 
       <div className="mt-3 grid grid-cols-2 gap-3">
-        <div>
-          <label htmlFor="led-width" className={label}>
-            {t('calculator.desiredWidth')}
-          </label>
-          <input
-            id="led-width"
-            type="text"
-            inputMode="decimal"
-            value={texts.width}
-            onChange={(event) => onTexts({ ...texts, width: sanitizeSizeText(event.target.value) })}
-            className={inputClass}
-          />
-        </div>
-        <div>
-          <label htmlFor="led-height" className={label}>
-            {t('calculator.desiredHeight')}
-          </label>
-          <input
-            id="led-height"
-            type="text"
-            inputMode="decimal"
-            value={texts.height}
-            onChange={(event) => onTexts({ ...texts, height: sanitizeSizeText(event.target.value) })}
-            className={inputClass}
-          />
-        </div>
+        <SizeField
+          id="led-width"
+          label={t('calculator.desiredWidth')}
+          labelClass={label}
+          value={texts.width}
+          onChange={(width) => onTexts({ ...texts, width })}
+        />
+        <SizeField
+          id="led-height"
+          label={t('calculator.desiredHeight')}
+          labelClass={label}
+          value={texts.height}
+          onChange={(height) => onTexts({ ...texts, height })}
+        />
       </div>
 
       <h3 className={`mt-4 mb-2 text-sm font-semibold ${tc.textSecondary}`}>{t('calculator.electricalConfig')}</h3>
       <div className="grid grid-cols-3 gap-3">
-        <div>
-          <label htmlFor="led-voltage" className={label}>
-            {t('calculator.voltage')}
-          </label>
-          <select
-            id="led-voltage"
-            value={props.voltage}
-            onChange={(event) => props.onVoltage(Number(event.target.value))}
-            className={inputClass}
-          >
-            {VOLTAGES.map((v) => (
-              <option key={v} value={v}>{`${v} V`}</option>
-            ))}
-          </select>
-        </div>
-        <div>
-          <label htmlFor="led-phases" className={label}>
-            {t('calculator.phases')}
-          </label>
-          <select
-            id="led-phases"
-            value={props.phases}
-            onChange={(event) => props.onPhases(Number(event.target.value))}
-            className={inputClass}
-          >
-            {PHASES.map((p) => (
-              <option key={p} value={p}>{`${p} φ`}</option>
-            ))}
-          </select>
-        </div>
+        <NumberChoice
+          id="led-voltage"
+          label={t('calculator.voltage')}
+          labelClass={label}
+          value={props.voltage}
+          choices={VOLTAGES}
+          unit="V"
+          onChange={props.onVoltage}
+        />
+        <NumberChoice
+          id="led-phases"
+          label={t('calculator.phases')}
+          labelClass={label}
+          value={props.phases}
+          choices={PHASES}
+          unit="φ"
+          onChange={props.onPhases}
+        />
         <div>
           <label htmlFor="led-safety" className={`${label} truncate`}>
             {t('calculator.safetyFactor')}

@@ -36,6 +36,7 @@ import {
 } from './ledWall';
 import { LedWizard } from './LedWizard';
 import { ledSheetRequest } from './sheetRequests';
+import { errorText, sheetNotices } from './sheetNotices';
 import { useSheetService } from './sheetService';
 import { usePersistentHistory } from './usePersistentHistory';
 import { useCopiedMark } from './useCopiedMark';
@@ -54,8 +55,6 @@ const textsOf = (inputs: LedInputs, safety: string): LedFieldTexts => ({
   height: sizeText(inputs.heightM),
   safety,
 });
-
-const errorText = (error: unknown) => (error instanceof Error ? error.message : String(error));
 
 export function LEDScreenCalculator() {
   const { t, language } = useLanguage();
@@ -177,17 +176,7 @@ export function LEDScreenCalculator() {
   const requestSheet = () => {
     try {
       const request = ledSheetRequest(ledSheetRows(result, t), t, language);
-      void generateSheet(request, {
-        onSuccess: (sheet) =>
-          setNotice({
-            type: 'success',
-            title: `✅ ${t('calculator.pdfGenerated')}`,
-            message: t('calculator.pdfGeneratedDesc'),
-            fileName: sheet.fileName,
-            onDownload: () => void downloadSheet(sheet.id),
-          }),
-        onError: (error) => showError(`${t('qr.pdfError')}: ${errorText(error)}`),
-      });
+      void generateSheet(request, sheetNotices(t, setNotice, downloadSheet));
     } catch (error) {
       console.error('Error al generar PDF:', error);
       showError(`${t('qr.pdfError')}: ${errorText(error)}`);

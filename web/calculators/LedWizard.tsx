@@ -1,6 +1,6 @@
 import { useLanguage } from '../i18n/LanguageContext';
 import { useTheme } from '../services/ThemeContext';
-import { inputClass } from './calculatorUi';
+import { LabelledField, NumberInput } from './calculatorUi';
 import { WIZARD_LAST_STEP, type WizardDistance, type WizardUse } from './ledPlanning';
 import type { ScreenModel } from './ledWall';
 
@@ -62,6 +62,38 @@ function Choice({
   );
 }
 
+/** A step that asks for one of three choices: id, mark and the name of its texts. */
+function ChoiceStep<T extends string>({
+  title,
+  choices,
+  picked,
+  onPick,
+}: {
+  title: string;
+  choices: ReadonlyArray<readonly [T, string, string]>;
+  picked: T;
+  onPick: (id: T) => void;
+}) {
+  const { t } = useLanguage();
+  return (
+    <>
+      <h2 className="mb-4 text-lg font-semibold text-white">{title}</h2>
+      <div className="grid gap-3 md:grid-cols-3">
+        {choices.map(([id, mark, name]) => (
+          <Choice
+            key={id}
+            mark={mark}
+            title={t(`calculator.wizard${name}`)}
+            description={t(`calculator.wizard${name}Desc`)}
+            active={picked === id}
+            onClick={() => onPick(id)}
+          />
+        ))}
+      </div>
+    </>
+  );
+}
+
 export function LedWizard(props: LedWizardProps) {
   const { t } = useLanguage();
   const { themeClasses: tc } = useTheme();
@@ -87,73 +119,40 @@ export function LedWizard(props: LedWizardProps) {
       </ol>
 
       {step === 0 && (
-        <>
-          <h2 className="mb-4 text-lg font-semibold text-white">{t('calculator.wizardStep0')}</h2>
-          <div className="grid gap-3 md:grid-cols-3">
-            {USES.map(([id, mark, name]) => (
-              <Choice
-                key={id}
-                mark={mark}
-                title={t(`calculator.wizard${name}`)}
-                description={t(`calculator.wizard${name}Desc`)}
-                active={props.use === id}
-                onClick={() => props.onUse(id)}
-              />
-            ))}
-          </div>
-        </>
+        <ChoiceStep title={t('calculator.wizardStep0')} choices={USES} picked={props.use} onPick={props.onUse} />
       )}
 
       {step === 1 && (
-        <>
-          <h2 className="mb-4 text-lg font-semibold text-white">{t('calculator.wizardStep1')}</h2>
-          <div className="grid gap-3 md:grid-cols-3">
-            {DISTANCES.map(([id, mark, name]) => (
-              <Choice
-                key={id}
-                mark={mark}
-                title={t(`calculator.wizard${name}`)}
-                description={t(`calculator.wizard${name}Desc`)}
-                active={props.distance === id}
-                onClick={() => props.onDistance(id)}
-              />
-            ))}
-          </div>
-        </>
+        <ChoiceStep
+          title={t('calculator.wizardStep1')}
+          choices={DISTANCES}
+          picked={props.distance}
+          onPick={props.onDistance}
+        />
       )}
 
       {step === 2 && (
         <>
           <h2 className="mb-4 text-lg font-semibold text-white">{t('calculator.wizardStep2')}</h2>
           <div className="grid max-w-md grid-cols-2 gap-3">
-            <div>
-              <label htmlFor="wizard-width" className="mb-1 block text-sm text-slate-300">
-                {t('calculator.desiredWidth')}
-              </label>
-              <input
+            <LabelledField id="wizard-width" label={t('calculator.desiredWidth')}>
+              <NumberInput
                 id="wizard-width"
-                type="number"
                 min={0}
                 step="any"
                 value={props.widthText}
-                onChange={(event) => props.onSize(event.target.value, props.heightText)}
-                className={inputClass}
+                onChange={(text) => props.onSize(text, props.heightText)}
               />
-            </div>
-            <div>
-              <label htmlFor="wizard-height" className="mb-1 block text-sm text-slate-300">
-                {t('calculator.desiredHeight')}
-              </label>
-              <input
+            </LabelledField>
+            <LabelledField id="wizard-height" label={t('calculator.desiredHeight')}>
+              <NumberInput
                 id="wizard-height"
-                type="number"
                 min={0}
                 step="any"
                 value={props.heightText}
-                onChange={(event) => props.onSize(props.widthText, event.target.value)}
-                className={inputClass}
+                onChange={(text) => props.onSize(props.widthText, text)}
               />
-            </div>
+            </LabelledField>
           </div>
           <button
             type="button"

@@ -1,7 +1,7 @@
 import { useEffect, useState } from 'react';
 import { InfoTooltip } from '../common/InfoTooltip';
 import { useLanguage } from '../i18n/LanguageContext';
-import { CopyButton, cardClass, inputClass } from './calculatorUi';
+import { CopyButton, LabelledField, NumberInput, cardClass, inputClass } from './calculatorUi';
 import {
   CHANNELS_PER_FIXTURE,
   COLOR_PRESETS,
@@ -171,40 +171,17 @@ export function RgbwDmxCalculator({ onCopy, copied, onDataChange }: CalculatorPa
           <InfoTooltip textKey="glossary.dmx" />
         </h2>
         <div className="grid grid-cols-2 gap-3">
-          <div>
-            <label htmlFor="dmx-universe" className="mb-1 block text-sm text-slate-300">
-              {t('calculator.dmxUniverse')}
-            </label>
-            <input
-              id="dmx-universe"
-              type="number"
-              min={1}
-              max={64}
-              value={universeField}
-              onChange={(event) => setUniverseField(event.target.value)}
-              className={inputClass}
-            />
-            <p className="mt-1 text-xs text-slate-500">{t('calculator.dmxUniverseHint')}</p>
-          </div>
-          <div>
-            <label htmlFor="dmx-start" className="mb-1 block text-sm text-slate-300">
-              {t('calculator.dmxStartChannel')}
-            </label>
-            <input
-              id="dmx-start"
-              type="number"
-              min={1}
-              max={512}
-              value={channelField}
-              onChange={(event) => setChannelField(event.target.value)}
-              className={inputClass}
-            />
-            <p className="mt-1 text-xs text-slate-500">{t('calculator.dmxStartChannelHint')}</p>
-          </div>
-          <div>
-            <label htmlFor="dmx-channels" className="mb-1 block text-sm text-slate-300">
-              {t('calculator.dmxChannelsPerFixture')}
-            </label>
+          <LabelledField id="dmx-universe" label={t('calculator.dmxUniverse')} hint={t('calculator.dmxUniverseHint')}>
+            <NumberInput id="dmx-universe" min={1} max={64} value={universeField} onChange={setUniverseField} />
+          </LabelledField>
+          <LabelledField
+            id="dmx-start"
+            label={t('calculator.dmxStartChannel')}
+            hint={t('calculator.dmxStartChannelHint')}
+          >
+            <NumberInput id="dmx-start" min={1} max={512} value={channelField} onChange={setChannelField} />
+          </LabelledField>
+          <LabelledField id="dmx-channels" label={t('calculator.dmxChannelsPerFixture')}>
             <select
               id="dmx-channels"
               value={perFixture}
@@ -217,25 +194,17 @@ export function RgbwDmxCalculator({ onCopy, copied, onDataChange }: CalculatorPa
                 </option>
               ))}
             </select>
-          </div>
-          <div>
-            <label htmlFor="dmx-count" className="mb-1 block text-sm text-slate-300">
-              {t('calculator.dmxFixtureCount')}
-            </label>
-            <input
+          </LabelledField>
+          <LabelledField id="dmx-count" label={t('calculator.dmxFixtureCount')}>
+            <NumberInput
               id="dmx-count"
-              type="number"
               min={1}
               max={MAX_FIXTURES}
               value={countField}
-              onChange={(event) => {
-                const text = event.target.value;
-                // A count above the limit is shown as the limit it is treated as.
-                setCountField(Number(text) > MAX_FIXTURES ? String(MAX_FIXTURES) : text);
-              }}
-              className={inputClass}
+              // A count above the limit is shown as the limit it is treated as.
+              onChange={(text) => setCountField(Number(text) > MAX_FIXTURES ? String(MAX_FIXTURES) : text)}
             />
-          </div>
+          </LabelledField>
         </div>
 
         <div className="mt-4 grid grid-cols-2 gap-2 rounded-lg border border-slate-800 bg-slate-950 p-3 text-sm">

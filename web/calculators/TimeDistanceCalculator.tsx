@@ -10,7 +10,16 @@ import {
   type TimeDistance,
   type TimeMode,
 } from './acoustics';
-import { CopyButton, FieldWithUnit, ResultTile, cardClass, inputClass } from './calculatorUi';
+import {
+  CalculateButton,
+  CopyButton,
+  FieldWithUnit,
+  LabelledField,
+  ResultRow,
+  ResultTile,
+  cardClass,
+  inputClass,
+} from './calculatorUi';
 import type { CalculatorPanelProps } from './panelContract';
 
 export function TimeDistanceCalculator({ onCopy, copied, onDataChange }: CalculatorPanelProps) {
@@ -38,10 +47,7 @@ export function TimeDistanceCalculator({ onCopy, copied, onDataChange }: Calcula
     <div className={cardClass} data-testid="time-panel">
       <h2 className="mb-4 text-lg font-semibold text-white">{t('calculator.timeTitle')}</h2>
       <div className="grid gap-4 md:grid-cols-2">
-        <div>
-          <label htmlFor="time-mode" className="mb-1 block text-sm text-slate-300">
-            {t('calculator.calculate')}
-          </label>
+        <LabelledField id="time-mode" label={t('calculator.calculate')}>
           <select
             id="time-mode"
             value={mode}
@@ -51,7 +57,7 @@ export function TimeDistanceCalculator({ onCopy, copied, onDataChange }: Calcula
             <option value="ms">{t('calculator.timeOption')}</option>
             <option value="dist">{t('calculator.distOption')}</option>
           </select>
-        </div>
+        </LabelledField>
         <FieldWithUnit
           id="time-speed"
           label={t('calculator.soundSpeed')}
@@ -80,20 +86,16 @@ export function TimeDistanceCalculator({ onCopy, copied, onDataChange }: Calcula
           />
         )}
       </div>
-      <button
-        type="button"
+      <CalculateButton
+        label={`${t('calculator.calculate')} ${target}`}
         onClick={() =>
           setResult((previous) =>
             calculateTimeDistance(mode, { distance: distanceField, time: timeField, speed: speedField }, previous),
           )
         }
-        className="mt-4 w-full rounded-lg bg-indigo-600 px-4 py-2 font-medium text-white hover:bg-indigo-500"
-      >
-        {`${t('calculator.calculate')} ${target}`}
-      </button>
+      />
 
-      <h3 className="mt-5 mb-2 text-sm font-semibold text-slate-300">📊 {t('calculator.results')}</h3>
-      <div className="grid grid-cols-3 gap-2">
+      <ResultRow title={t('calculator.results')}>
         <ResultTile label={t('calculator.speed')} value={`${speed} m/s`} testId="time-speed-tile" />
         <ResultTile
           label={t('calculator.time')}
@@ -107,7 +109,7 @@ export function TimeDistanceCalculator({ onCopy, copied, onDataChange }: Calcula
           highlight={mode === 'dist' && result.distance > 0}
           testId="time-distance-tile"
         />
-      </div>
+      </ResultRow>
       {(result.time > 0 || result.distance > 0) && (
         <CopyButton
           label={t('calculator.copyResults')}

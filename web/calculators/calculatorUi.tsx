@@ -104,3 +104,79 @@ export function FieldWithUnit({
     </div>
   );
 }
+
+/** A panel's field: its label above the control, an optional hint below. */
+export function LabelledField({
+  id,
+  label,
+  hint,
+  children,
+}: {
+  id: string;
+  label: ReactNode;
+  hint?: ReactNode;
+  children: ReactNode;
+}) {
+  return (
+    <div>
+      <label htmlFor={id} className="mb-1 block text-sm text-slate-300">
+        {label}
+      </label>
+      {children}
+      {hint !== undefined && <p className="mt-1 text-xs text-slate-500">{hint}</p>}
+    </div>
+  );
+}
+
+/** A number input of a panel; `onChange` gets the text as typed. */
+export function NumberInput({
+  id,
+  value,
+  onChange,
+  min,
+  max,
+  step,
+}: {
+  id: string;
+  value: string;
+  onChange: (text: string) => void;
+  min?: number;
+  max?: number;
+  step?: string;
+}) {
+  return (
+    <input
+      id={id}
+      type="number"
+      min={min}
+      max={max}
+      step={step}
+      value={value}
+      onChange={(event) => onChange(event.target.value)}
+      className={inputClass}
+    />
+  );
+}
+
+/** The panel's calculate button, full width under its fields. */
+export function CalculateButton({ label, onClick }: { label: string; onClick: () => void }) {
+  return (
+    <button
+      type="button"
+      onClick={onClick}
+      className="mt-4 w-full rounded-lg bg-indigo-600 px-4 py-2 font-medium text-white hover:bg-indigo-500"
+    >
+      {label}
+    </button>
+  );
+}
+
+/** The results heading and the row of three tiles under it. */
+export function ResultRow({ title, children }: { title: string; children: ReactNode }) {
+  return (
+    <>
+      <h3 className="mt-5 mb-2 text-sm font-semibold text-slate-300">📊 {title}</h3>
+      <div className="grid grid-cols-3 gap-2">{children}</div>
+    </>
+  );
+}

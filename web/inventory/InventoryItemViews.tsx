@@ -1,4 +1,5 @@
-import { memo, useEffect, useRef, useState } from 'react';
+import { memo } from 'react';
+import { listKeys, useProgressiveCount } from '../common/progressiveList';
 import { asNumber, fieldText } from '../common/text';
 import { availableUnits } from './inventoryFilters';
 import {
@@ -14,8 +15,6 @@ import type { Translate } from '../i18n/types';
 // The listed items as table rows or cards. Rows are drawn a slice at a time as the user
 // scrolls towards the end, so a large inventory neither slows the first showing nor each
 // keystroke of the search; rows are kept light (no icons) for the same reason.
-
-export const RENDER_CHUNK = 25;
 
 const STATUS_BADGE: Readonly<Record<string, string>> = {
   available: 'bg-emerald-500/20 text-emerald-300 border-emerald-500/30',
@@ -57,54 +56,6 @@ export function availableShare(item: unknown): number {
 export function shareColour(item: unknown): string {
   const total = asNumber(item !== null && typeof item === 'object' ? (item as { quantity?: unknown }).quantity : 0, 0);
   return availableUnits(item) / (total > 0 ? total : 1) > 0.3 ? '#10b981' : '#ef4444';
-}
-
-/**
- * React keys for the listed items: the id, with a counter on later records that share it
- * (collections imports can bring such records), and the position for records without one.
- */
-export function listKeys(items: readonly unknown[]): string[] {
-  const seen = new Map<string, number>();
-  return items.map((item, index) => {
-    const id = fieldText(item, 'id');
-    if (id === '') return `#${index}`;
-    const count = seen.get(id) ?? 0;
-    seen.set(id, count + 1);
-    return count === 0 ? id : `${id}#${count}`;
-  });
-}
-
-/** How many of the listed items to draw: grows by a chunk when the end comes near. */
-export function useProgressiveCount(total: number, resetKey: unknown) {
-  const [count, setCount] = useState(RENDER_CHUNK);
-  const [lastReset, setLastReset] = useState(resetKey);
-  if (lastReset !== resetKey) {
-    setLastReset(resetKey);
-    setCount(RENDER_CHUNK);
-  }
-  const sentinel = useRef<HTMLDivElement | null>(null);
-  const shown = Math.min(total, count);
-  const more = shown < total;
-
-  useEffect(() => {
-    const node = sentinel.current;
-    if (!more || !node) return;
-    if (typeof IntersectionObserver === 'undefined') {
-      setCount(Number.MAX_SAFE_INTEGER);
-      return;
-    }
-    // A fresh observer reports at once, so the list keeps growing while the end is in view.
-    const observer = new IntersectionObserver(
-      (entries) => {
-        if (entries.some((entry) => entry.isIntersecting)) setCount((current) => current + RENDER_CHUNK);
-      },
-      { rootMargin: '800px 0px' },
-    );
-    observer.observe(node);
-    return () => observer.disconnect();
-  }, [more, count]);
-
-  return { shown, more, sentinel };
 }
 
 interface ItemViewProps {

@@ -2,24 +2,21 @@
 
 import { asText } from '../common/text';
 import {
-  A4_DOC_OPTIONS,
   GRID_TABLE,
-  MARGIN,
   PDF_COLORS,
-  addWatermark,
   docLocale,
   drawFooterBand,
-  drawImage,
+  drawHeaderLogo,
   drawRule,
   drawText,
-  readFrameSettings,
+  openA4Doc,
   setStyle,
   translation,
   wrapText,
   type FrameSettings,
 } from './pdfFrame';
 import { pdfSafeText } from './pdfText';
-import { docBlob, lastTableEnd, loadPdfWriter } from './pdfWriter';
+import { docBlob, lastTableEnd } from './pdfWriter';
 import type { CalculatorPdfLabels, PdfDocSettings } from './pdfTypes';
 
 export const DEFAULT_CALCULATOR_NOTE =
@@ -85,24 +82,12 @@ export async function generateCalculatorPDF(
   settings: PdfDocSettings,
   labels?: CalculatorPdfLabels,
 ): Promise<Blob> {
-  const { createDoc, autoTable } = await loadPdfWriter();
-  const frame = readFrameSettings(settings);
+  const { doc, frame, autoTable } = await openA4Doc(settings, logo, companyName);
   const texts = calculatorTexts(frame, labels);
   const locale = docLocale(frame.language);
-  const doc = createDoc({ ...A4_DOC_OPTIONS });
   const font = frame.font;
 
-  addWatermark(doc, logo, companyName, frame.watermark, frame.watermarkOpacity, frame.watermarkPosition);
-
-  let x0 = MARGIN;
-  if (logo) {
-    try {
-      drawImage(doc, logo, 20, 25, 20, 20);
-      x0 = 45;
-    } catch (error) {
-      console.warn('⚠️ No se pudo cargar el logo:', error);
-    }
-  }
+  const x0 = drawHeaderLogo(doc, logo, { x: 20, y: 25, size: 20, textX: 45 }, '⚠️ No se pudo cargar el logo:');
   setStyle(doc, font, 'bold', 14, frame.primary);
   drawText(doc, companyName, x0, 31);
   setStyle(doc, font, 'normal', 9, PDF_COLORS.textLight);

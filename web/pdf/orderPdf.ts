@@ -3,24 +3,22 @@
 import { asText, fieldText } from '../common/text';
 import { hasOwn } from '../common/ownKey';
 import {
-  A4_DOC_OPTIONS,
   DEFAULT_FOOTER,
   MARGIN,
   PDF_COLORS,
   PLAIN_TABLE,
-  addWatermark,
   docLocale,
   drawFooterBand,
   drawRule,
   drawText,
   fitLine,
-  readFrameSettings,
+  openA4Doc,
   setStyle,
   wrapText,
   type Rgb,
 } from './pdfFrame';
 import { pdfSafeText } from './pdfText';
-import { docBlob, lastTableEnd, loadPdfWriter } from './pdfWriter';
+import { docBlob, lastTableEnd } from './pdfWriter';
 import type { OrderForPdf, PdfDocSettings } from './pdfTypes';
 
 export type OrderPdfLanguage = 'es' | 'en' | 'pt';
@@ -161,14 +159,10 @@ export async function generateOrderPDFBlob(
   void timezone; // the caller's formatter already carries the zone
   const lines = order && Array.isArray(order.items) ? order.items : [];
   if (!order || lines.length === 0) throw new Error(NO_LINES_ERROR);
-  const { createDoc, autoTable } = await loadPdfWriter();
-  const frame = readFrameSettings(settings);
+  const { doc, frame, autoTable } = await openA4Doc(settings, logo, companyName);
   const L = orderPdfLabels(frame.language);
-  const doc = createDoc({ ...A4_DOC_OPTIONS });
   const text = (key: string) => fieldText(order, key);
   const format = (value: string) => asText(formatDate(value));
-
-  addWatermark(doc, logo, companyName, frame.watermark, frame.watermarkOpacity, frame.watermarkPosition);
 
   // Header, always in helvetica.
   setStyle(doc, 'helvetica', 'bold', 12, frame.primary);

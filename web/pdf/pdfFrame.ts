@@ -4,7 +4,7 @@
 import type { UserOptions } from 'jspdf-autotable';
 import { hasOwn } from '../common/ownKey';
 import { pdfSafeText } from './pdfText';
-import type { PdfDoc } from './pdfWriter';
+import { loadPdfWriter, type PdfDoc } from './pdfWriter';
 import type { PdfDocSettings } from './pdfTypes';
 
 export type Rgb = [number, number, number];
@@ -291,3 +291,32 @@ export const GRID_TABLE: Readonly<UserOptions> = {
 
 /** A4 portrait in millimetres. */
 export const A4_DOC_OPTIONS = { unit: 'mm', format: 'a4', orientation: 'portrait', compress: true } as const;
+
+/** A new A4 document: the writer loaded, the settings read and the watermark drawn first, behind everything. */
+export async function openA4Doc(settings: PdfDocSettings, logo: string | null | undefined, companyName: string) {
+  const { createDoc, autoTable } = await loadPdfWriter();
+  const frame = readFrameSettings(settings);
+  const doc = createDoc({ ...A4_DOC_OPTIONS });
+  addWatermark(doc, logo, companyName, frame.watermark, frame.watermarkOpacity, frame.watermarkPosition);
+  return { doc, frame, autoTable };
+}
+
+/**
+ * The header's logo in a `size` square at (x, y). Returns where the header's text starts:
+ * `textX` beside the logo, the margin without one or when it cannot be drawn (`warning` said).
+ */
+export function drawHeaderLogo(
+  doc: PdfDoc,
+  logo: string | null | undefined,
+  box: { x: number; y: number; size: number; textX: number },
+  warning: string,
+): number {
+  if (!logo) return MARGIN;
+  try {
+    drawImage(doc, logo, box.x, box.y, box.size, box.size);
+    return box.textX;
+  } catch (error) {
+    console.warn(warning, error);
+    return MARGIN;
+  }
+}

@@ -3,22 +3,19 @@
 import { asText } from '../common/text';
 import { hasOwn } from '../common/ownKey';
 import {
-  A4_DOC_OPTIONS,
   GRID_TABLE,
-  MARGIN,
   PDF_COLORS,
-  addWatermark,
   docLocale,
   drawFooterBand,
-  drawImage,
+  drawHeaderLogo,
   drawRule,
   drawText,
-  readFrameSettings,
+  openA4Doc,
   setStyle,
   wrapText,
 } from './pdfFrame';
 import { pdfSafeText } from './pdfText';
-import { docBlob, lastTableEnd, loadPdfWriter } from './pdfWriter';
+import { docBlob, lastTableEnd } from './pdfWriter';
 import type { PdfDocSettings, QuotePdfData, QuotePdfLabels } from './pdfTypes';
 
 export const DEFAULT_QUOTE_LABELS: Readonly<Required<QuotePdfLabels>> = {
@@ -82,25 +79,18 @@ export async function generateQuotePDFBlob(
   settings: PdfDocSettings,
   labels?: QuotePdfLabels,
 ): Promise<Blob> {
-  const { createDoc, autoTable } = await loadPdfWriter();
-  const frame = readFrameSettings(settings);
+  const { doc, frame, autoTable } = await openA4Doc(settings, logo, companyName);
   const L = labelsWithDefaults(labels);
   const map: Record<string, unknown> = data && typeof data === 'object' ? data : {};
   const field = (key: string) => (hasOwn(map, key) ? asText(map[key]) : '');
-  const doc = createDoc({ ...A4_DOC_OPTIONS });
   const font = frame.font;
 
-  addWatermark(doc, logo, companyName, frame.watermark, frame.watermarkOpacity, frame.watermarkPosition);
-
-  let x0 = MARGIN;
-  if (logo) {
-    try {
-      drawImage(doc, logo, 20, 18, 25, 25);
-      x0 = 50;
-    } catch (error) {
-      console.warn('⚠️ No se pudo cargar el logo en el encabezado:', error);
-    }
-  }
+  const x0 = drawHeaderLogo(
+    doc,
+    logo,
+    { x: 20, y: 18, size: 25, textX: 50 },
+    '⚠️ No se pudo cargar el logo en el encabezado:',
+  );
   setStyle(doc, font, 'bold', 18, frame.primary);
   drawText(doc, companyName, x0, 28);
   setStyle(doc, font, 'normal', 9, PDF_COLORS.textLight);

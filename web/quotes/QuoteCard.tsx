@@ -1,3 +1,4 @@
+import type { ReactNode } from 'react';
 import { AlertTriangle, ChevronLeft, ChevronRight, Eye, Pencil, XCircle } from 'lucide-react';
 import { fieldText } from '../common/text';
 import { asNumber } from '../common/text';
@@ -13,6 +14,15 @@ interface Props {
   onPreview: () => void;
 }
 
+const iconButton = 'rounded p-1 text-slate-400 hover:bg-slate-700 hover:text-white';
+
+// The card's move buttons, in their order: rejecting is named by its tooltip, the column moves by their arrows.
+const MOVE_BUTTONS: ReadonlyArray<{ move: QuoteMove; title?: string; label?: string; icon: ReactNode }> = [
+  { move: 'reject', title: 'Rechazar', icon: <XCircle className="h-4 w-4 text-red-400" /> },
+  { move: 'back', label: '←', icon: <ChevronLeft className="h-4 w-4" /> },
+  { move: 'forward', label: '→', icon: <ChevronRight className="h-4 w-4" /> },
+];
+
 export function QuoteCard({ quote, t, formatMoney, onMove, onEdit, onPreview }: Props) {
   const moves = availableMoves(fieldText(quote, 'status'));
   const expired = isQuoteExpired(quote);
@@ -22,7 +32,6 @@ export function QuoteCard({ quote, t, formatMoney, onMove, onEdit, onPreview }: 
     event.stopPropagation();
     action();
   };
-  const moveButton = 'rounded p-1 text-slate-400 hover:bg-slate-700 hover:text-white';
   return (
     <div
       role="button"
@@ -57,38 +66,21 @@ export function QuoteCard({ quote, t, formatMoney, onMove, onEdit, onPreview }: 
           )}
         </div>
         <div className="flex shrink-0 gap-0.5 opacity-0 transition-opacity group-focus-within:opacity-100 group-hover:opacity-100">
-          {moves.reject && (
-            <button
-              type="button"
-              title="Rechazar"
-              data-move="reject"
-              className={moveButton}
-              onClick={stop(() => onMove('reject'))}
-            >
-              <XCircle className="h-4 w-4 text-red-400" />
-            </button>
-          )}
-          {moves.back && (
-            <button
-              type="button"
-              data-move="back"
-              aria-label="←"
-              className={moveButton}
-              onClick={stop(() => onMove('back'))}
-            >
-              <ChevronLeft className="h-4 w-4" />
-            </button>
-          )}
-          {moves.forward && (
-            <button
-              type="button"
-              data-move="forward"
-              aria-label="→"
-              className={moveButton}
-              onClick={stop(() => onMove('forward'))}
-            >
-              <ChevronRight className="h-4 w-4" />
-            </button>
+          {MOVE_BUTTONS.map(
+            ({ move, title, label, icon }) =>
+              moves[move] && (
+                <button
+                  key={move}
+                  type="button"
+                  title={title}
+                  data-move={move}
+                  aria-label={label}
+                  className={iconButton}
+                  onClick={stop(() => onMove(move))}
+                >
+                  {icon}
+                </button>
+              ),
           )}
         </div>
       </div>
@@ -100,11 +92,11 @@ export function QuoteCard({ quote, t, formatMoney, onMove, onEdit, onPreview }: 
           <p className="truncate font-semibold text-emerald-400">{formatMoney(asNumber(fieldValue(quote, 'total')))}</p>
         </div>
         <div className="flex shrink-0 gap-1">
-          <button type="button" title={t('common.edit')} className={moveButton} onClick={stop(onEdit)}>
+          <button type="button" title={t('common.edit')} className={iconButton} onClick={stop(onEdit)}>
             <Pencil className="h-4 w-4" />
           </button>
           {hasSheet && (
-            <button type="button" title={t('quotes.viewPdf')} className={moveButton} onClick={stop(onPreview)}>
+            <button type="button" title={t('quotes.viewPdf')} className={iconButton} onClick={stop(onPreview)}>
               <Eye className="h-4 w-4" />
             </button>
           )}

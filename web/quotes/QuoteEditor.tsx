@@ -13,7 +13,7 @@ import {
 } from './quoteRecords';
 import { buildQuotePdfData, quoteSheetLabels, quoteSummaryText } from './quoteSheetData';
 import { draftOf, editorStateOf, emptyEditorState, setField, totalsOf, type EditorState } from './quoteEditorState';
-import { QuoteLinesCard } from './QuoteLinesCard';
+import { QuoteLinesCard, onTyped } from './QuoteLinesCard';
 import { QuoteTotalsCard } from './QuoteTotalsCard';
 import { QuoteNoticeCard, useQuoteSheet, type QuoteNotice } from './quoteSheet';
 
@@ -29,6 +29,36 @@ const COPIED_MARK_MS = 2000;
 
 const field =
   'w-full rounded-lg border border-slate-700 bg-slate-950 px-3 py-2 text-sm text-white placeholder-slate-500 focus:border-indigo-500 focus:outline-none';
+
+type ClientFieldName = 'clientName' | 'clientEmail' | 'clientPhone' | 'clientAddress' | 'validUntil';
+
+// The client block's fields, in the order of the form; the address takes the whole row.
+const CLIENT_FIELDS: ReadonlyArray<{
+  name: ClientFieldName;
+  id: string;
+  labelKey: string;
+  type?: string;
+  placeholder?: string;
+  wide?: boolean;
+}> = [
+  { name: 'clientName', id: 'quote-client-name', labelKey: 'quote.clientName', placeholder: 'Juan Pérez' },
+  {
+    name: 'clientEmail',
+    id: 'quote-client-email',
+    labelKey: 'quote.email',
+    type: 'email',
+    placeholder: 'cliente@ejemplo.com',
+  },
+  { name: 'clientPhone', id: 'quote-client-phone', labelKey: 'quote.phone', placeholder: '+502 5555-5555' },
+  { name: 'validUntil', id: 'quote-valid-until', labelKey: 'quote.validUntil', type: 'date' },
+  {
+    name: 'clientAddress',
+    id: 'quote-client-address',
+    labelKey: 'quote.address',
+    placeholder: 'Dirección del cliente',
+    wide: true,
+  },
+];
 
 /** A quote id the collection does not hold yet, stepped up from the clock. */
 function freshQuoteId(quotes: readonly unknown[], now: number): string {
@@ -149,12 +179,9 @@ export function QuoteGenerator({ quotes, setQuotes, initialData, onCancelEdit }:
 
   const generateLabel = editing ? 'Guardar y Actualizar PDF' : t('quote.generatePDF');
 
-  const clientInput = (name: 'clientName' | 'clientEmail' | 'clientPhone' | 'clientAddress' | 'validUntil') => ({
+  const clientInput = (name: ClientFieldName) => ({
     value: state[name],
-    onChange: (e: { target: { value: string } }) => {
-      const value = e.target.value;
-      update((s) => setField(s, name, value));
-    },
+    onChange: onTyped(update, (s, text) => setField(s, name, text)),
   });
 
   return (
@@ -192,47 +219,12 @@ export function QuoteGenerator({ quotes, setQuotes, initialData, onCancelEdit }:
       <section className="rounded-xl border border-slate-800 bg-slate-900 p-5">
         <h2 className="mb-4 text-lg font-semibold text-white">{t('quote.clientInfo')}</h2>
         <div className="grid grid-cols-1 gap-4 md:grid-cols-2">
-          <label className="text-sm text-slate-300">
-            {t('quote.clientName')}
-            <input
-              id="quote-client-name"
-              className={`${field} mt-1`}
-              placeholder="Juan Pérez"
-              {...clientInput('clientName')}
-            />
-          </label>
-          <label className="text-sm text-slate-300">
-            {t('quote.email')}
-            <input
-              id="quote-client-email"
-              type="email"
-              className={`${field} mt-1`}
-              placeholder="cliente@ejemplo.com"
-              {...clientInput('clientEmail')}
-            />
-          </label>
-          <label className="text-sm text-slate-300">
-            {t('quote.phone')}
-            <input
-              id="quote-client-phone"
-              className={`${field} mt-1`}
-              placeholder="+502 5555-5555"
-              {...clientInput('clientPhone')}
-            />
-          </label>
-          <label className="text-sm text-slate-300">
-            {t('quote.validUntil')}
-            <input id="quote-valid-until" type="date" className={`${field} mt-1`} {...clientInput('validUntil')} />
-          </label>
-          <label className="text-sm text-slate-300 md:col-span-2">
-            {t('quote.address')}
-            <input
-              id="quote-client-address"
-              className={`${field} mt-1`}
-              placeholder="Dirección del cliente"
-              {...clientInput('clientAddress')}
-            />
-          </label>
+          {CLIENT_FIELDS.map(({ name, id, labelKey, type, placeholder, wide }) => (
+            <label key={name} className={`text-sm text-slate-300${wide ? ' md:col-span-2' : ''}`}>
+              {t(labelKey)}
+              <input id={id} type={type} className={`${field} mt-1`} placeholder={placeholder} {...clientInput(name)} />
+            </label>
+          ))}
         </div>
       </section>
 
@@ -248,10 +240,7 @@ export function QuoteGenerator({ quotes, setQuotes, initialData, onCancelEdit }:
             className={`${field} mt-1`}
             placeholder={t('quote.notesPlaceholder')}
             value={state.notes}
-            onChange={(e) => {
-              const value = e.target.value;
-              update((s) => setField(s, 'notes', value));
-            }}
+            onChange={onTyped(update, (s, text) => setField(s, 'notes', text))}
           />
         </label>
       </section>

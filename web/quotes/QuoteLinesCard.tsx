@@ -12,7 +12,16 @@ import { fieldTextOf } from './quoteInput';
 
 export type EditorUpdate = (change: (state: EditorState) => EditorState) => void;
 
-interface Props {
+/** An input's change handler: applies `change` with the text as typed (read before React reuses the event). */
+export const onTyped =
+  (update: EditorUpdate, change: (state: EditorState, text: string) => EditorState) =>
+  (event: { target: { value: string } }) => {
+    const value = event.target.value;
+    update((s) => change(s, value));
+  };
+
+/** What the editor hands each of its cards. */
+export interface EditorCardProps {
   state: EditorState;
   update: EditorUpdate;
   t: (key: string) => string;
@@ -22,7 +31,7 @@ interface Props {
 const input =
   'w-full rounded-lg border border-slate-700 bg-slate-950 px-2 py-1.5 text-sm text-white placeholder-slate-500 focus:border-indigo-500 focus:outline-none';
 
-export function QuoteLinesCard({ state, update, t, formatMoney }: Props) {
+export function QuoteLinesCard({ state, update, t, formatMoney }: EditorCardProps) {
   const single = state.lines.length <= 1;
   return (
     <section className="rounded-xl border border-slate-800 bg-slate-900 p-5">
@@ -60,10 +69,7 @@ export function QuoteLinesCard({ state, update, t, formatMoney }: Props) {
                     value={line.description}
                     placeholder={t('quote.itemPlaceholder')}
                     aria-label={t('quote.description')}
-                    onChange={(e) => {
-                      const value = e.target.value;
-                      update((s) => setLineDescription(s, index, value));
-                    }}
+                    onChange={onTyped(update, (s, text) => setLineDescription(s, index, text))}
                   />
                 </td>
                 <td className="px-2 py-2">
@@ -73,10 +79,7 @@ export function QuoteLinesCard({ state, update, t, formatMoney }: Props) {
                     value={fieldTextOf(line.quantity)}
                     placeholder="0"
                     aria-label={t('quote.quantity')}
-                    onChange={(e) => {
-                      const value = e.target.value;
-                      update((s) => typeQuantity(s, index, value));
-                    }}
+                    onChange={onTyped(update, (s, text) => typeQuantity(s, index, text))}
                     onBlur={() => update((s) => settleLine(s, index))}
                   />
                 </td>
@@ -87,10 +90,7 @@ export function QuoteLinesCard({ state, update, t, formatMoney }: Props) {
                     value={line.priceText}
                     placeholder="0.00"
                     aria-label={t('quote.unitPrice')}
-                    onChange={(e) => {
-                      const value = e.target.value;
-                      update((s) => typePrice(s, index, value));
-                    }}
+                    onChange={onTyped(update, (s, text) => typePrice(s, index, text))}
                     onBlur={() => update((s) => settleLine(s, index))}
                   />
                 </td>

@@ -1,19 +1,12 @@
 import { Plus, X } from 'lucide-react';
 import { MAX_TAX_ROWS } from './quoteRecords';
-import { addTax, removeTax, setTaxName, settleRate, totalsOf, typeRate, type EditorState } from './quoteEditorState';
-import type { EditorUpdate } from './QuoteLinesCard';
-
-interface Props {
-  state: EditorState;
-  update: EditorUpdate;
-  t: (key: string) => string;
-  formatMoney: (amount: number) => string;
-}
+import { addTax, removeTax, setTaxName, settleRate, totalsOf, typeRate } from './quoteEditorState';
+import { onTyped, type EditorCardProps } from './QuoteLinesCard';
 
 const input =
   'rounded-lg border border-slate-700 bg-slate-950 px-2 py-1 text-sm text-white placeholder-slate-500 focus:border-indigo-500 focus:outline-none';
 
-export function QuoteTotalsCard({ state, update, t, formatMoney }: Props) {
+export function QuoteTotalsCard({ state, update, t, formatMoney }: EditorCardProps) {
   const totals = totalsOf(state);
   return (
     <section className="flex justify-end">
@@ -31,10 +24,7 @@ export function QuoteTotalsCard({ state, update, t, formatMoney }: Props) {
               value={tax.nombre}
               placeholder="Nombre"
               aria-label="Nombre"
-              onChange={(e) => {
-                const value = e.target.value;
-                update((s) => setTaxName(s, index, value));
-              }}
+              onChange={onTyped(update, (s, text) => setTaxName(s, index, text))}
             />
             <input
               className={`${input} w-16 text-right`}
@@ -42,10 +32,7 @@ export function QuoteTotalsCard({ state, update, t, formatMoney }: Props) {
               value={tax.rateText}
               placeholder="0"
               aria-label="%"
-              onChange={(e) => {
-                const value = e.target.value;
-                update((s) => typeRate(s, index, value));
-              }}
+              onChange={onTyped(update, (s, text) => typeRate(s, index, text))}
               onBlur={() => update((s) => settleRate(s, index))}
             />
             <span className="text-slate-400">%</span>
