@@ -1,4 +1,5 @@
 import { useMemo, useState } from 'react';
+import { useProgressiveCount } from '../common/progressiveList';
 import { Archive, Package } from 'lucide-react';
 import type { Translate } from '../i18n/types';
 import type { DispatchOrder } from './orderRecords';
@@ -23,6 +24,10 @@ export function OrdersList({ orders, mode, view, actions, formatDate, onNewOrder
   const [expandedId, setExpandedId] = useState<string | null>(null);
   const [sort, setSort] = useState<OrderSort>({ key: null, direction: 'asc' });
   const sorted = useMemo(() => sortOrders(orders, sort), [orders, sort]);
+  // Thousands of orders are drawn a slice at a time as the user scrolls.
+  const source = view === 'table' ? sorted : orders;
+  const { shown, more, sentinel } = useProgressiveCount(source.length, source);
+  const end = more ? <div ref={sentinel} className="h-4" data-testid="orders-more" /> : null;
 
   if (orders.length === 0) {
     return mode === 'active' ? (
@@ -48,20 +53,23 @@ export function OrdersList({ orders, mode, view, actions, formatDate, onNewOrder
   }
   if (view === 'table') {
     return (
-      <OrdersTable
-        orders={sorted}
-        mode={mode}
-        sort={sort}
-        onSort={(key: OrderSortKey) => setSort((s) => nextSort(s, key))}
-        actions={actions}
-        formatDate={formatDate}
-        t={t}
-      />
+      <>
+        <OrdersTable
+          orders={sorted.slice(0, shown)}
+          mode={mode}
+          sort={sort}
+          onSort={(key: OrderSortKey) => setSort((s) => nextSort(s, key))}
+          actions={actions}
+          formatDate={formatDate}
+          t={t}
+        />
+        {end}
+      </>
     );
   }
   return (
     <div className="space-y-3">
-      {orders.map((order, index) => {
+      {orders.slice(0, shown).map((order, index) => {
         const id = String(order.id);
         return (
           <OrderCard
@@ -76,6 +84,7 @@ export function OrdersList({ orders, mode, view, actions, formatDate, onNewOrder
           />
         );
       })}
+      {end}
     </div>
   );
 }

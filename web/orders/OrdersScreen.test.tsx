@@ -116,6 +116,30 @@ afterEach(() => {
 });
 
 describe('orders screen', () => {
+  it('draws thousands of orders a slice at a time, more as the end of the list comes into view', () => {
+    const observers: Array<(entries: Array<{ isIntersecting: boolean }>) => void> = [];
+    vi.stubGlobal(
+      'IntersectionObserver',
+      class {
+        constructor(callback: (entries: Array<{ isIntersecting: boolean }>) => void) {
+          observers.push(callback);
+        }
+        observe() {}
+        disconnect() {}
+      },
+    );
+    try {
+      const many = Array.from({ length: 3000 }, (_, i) => order(`ORD-${String(i).padStart(6, '0')}`));
+      setup(many);
+      expect(screen.getAllByTestId('order-card')).toHaveLength(25);
+      act(() => observers.at(-1)!([{ isIntersecting: true }]));
+      expect(screen.getAllByTestId('order-card')).toHaveLength(50);
+      expect(screen.getByTestId('orders-more')).toBeInTheDocument();
+    } finally {
+      vi.unstubAllGlobals();
+    }
+  });
+
   it('saves, applies and deletes filters, stored under savedFilters', async () => {
     const { user } = setup([order('ORD-000001'), order('ORD-000002', { eventName: 'Boda', status: 'archived' })]);
     await user.type(screen.getByPlaceholderText('Buscar por evento, cliente, ID...'), 'evento');
