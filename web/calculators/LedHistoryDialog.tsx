@@ -1,5 +1,6 @@
 import { ArrowRight, Trash2 } from 'lucide-react';
 import { DialogOverlay } from '../common/DialogOverlay';
+import { hasOwn } from '../common/ownKey';
 import { asNumber, fieldText } from '../common/text';
 import { useLanguage } from '../i18n/LanguageContext';
 import type { LedHistoryEntry } from './ledPlanning';
@@ -17,7 +18,13 @@ function savedAt(entry: unknown): string {
   return Number.isNaN(date.getTime()) ? '' : date.toLocaleString();
 }
 
-const num = (entry: unknown, key: string) => asNumber((entry as Record<string, unknown>)[key]);
+// A stored list may hold anything (null, texts): a field of a non-record is simply missing.
+const fieldOf = (entry: unknown, key: string): unknown =>
+  entry !== null && typeof entry === 'object' && hasOwn(entry, key)
+    ? (entry as Record<string, unknown>)[key]
+    : undefined;
+
+const num = (entry: unknown, key: string) => asNumber(fieldOf(entry, key));
 
 export function LedHistoryDialog({ history, onLoad, onClear, onClose }: LedHistoryDialogProps) {
   const { t } = useLanguage();
@@ -65,7 +72,7 @@ export function LedHistoryDialog({ history, onLoad, onClear, onClose }: LedHisto
                 <span className="min-w-0 flex-1">
                   <span className="flex min-w-0 items-center gap-2">
                     <span className="truncate font-semibold text-white">{fieldText(entry, 'modelName')}</span>
-                    {entry.fromWizard === true && (
+                    {fieldOf(entry, 'fromWizard') === true && (
                       <span className="shrink-0 rounded bg-indigo-500/20 px-2 py-0.5 text-xs text-indigo-300">
                         {`✨ ${t('calculator.wizardStart')}`}
                       </span>

@@ -1,7 +1,9 @@
 import { fireEvent, render, screen } from '@testing-library/react';
+import { translate } from '../i18n/translate';
 import { LS_KEYS } from '../data/storageKeys';
 import { clearStore, getAllRecords, replaceStoreRecords } from '../data/db';
 import { AppProviders } from './App';
+import { ViewErrorBoundary } from './ViewErrorBoundary';
 
 // The calculators view throws while it is drawn; the dashboard and the record bin draw plainly.
 vi.mock('../calculators/CalculatorPage', () => ({
@@ -53,5 +55,38 @@ describe('a view that throws', () => {
     const { [LS_KEYS.language]: _language, ...after } = { ...localStorage };
     const { [LS_KEYS.language]: _before, ...before } = JSON.parse(storageBefore) as Record<string, string>;
     expect(after).toEqual(before);
+  });
+});
+
+const t = (key: string) => translate('es', key);
+
+function Throws({ value }: { value: unknown }): never {
+  throw value;
+}
+
+describe('the view error panel with any thrown value', () => {
+  it.each([
+    ['an Error', new Error('falló'), 'falló'],
+    ['a text', 'texto lanzado', 'texto lanzado'],
+    ['an object without prototype', Object.create(null) as object, '[object Object]'],
+    [
+      'an object whose text conversion throws',
+      {
+        toString() {
+          throw new Error('sin texto');
+        },
+      },
+      '[object Object]',
+    ],
+  ])('draws the panel for %s', (_name, value, shown) => {
+    vi.spyOn(console, 'error').mockImplementation(() => {});
+    render(
+      <ViewErrorBoundary t={t} onBackToDashboard={() => {}}>
+        <Throws value={value} />
+      </ViewErrorBoundary>,
+    );
+    const panel = screen.getByTestId('view-error');
+    expect(panel).toHaveTextContent(t('app.viewErrorTitle'));
+    expect(panel).toHaveTextContent(shown);
   });
 });

@@ -14,7 +14,12 @@ interface ViewErrorBoundaryState {
 
 function errorText(error: unknown): string {
   if (error instanceof Error) return error.message || error.name;
-  return String(error);
+  // Anything may be thrown, even a value that cannot become text; the panel must still draw.
+  try {
+    return String(error);
+  } catch {
+    return Object.prototype.toString.call(error);
+  }
 }
 
 /**
