@@ -14,7 +14,7 @@ import { spawn } from 'node:child_process';
 import { mkdir, mkdtemp, readFile, readdir, rm, stat, writeFile } from 'node:fs/promises';
 import { tmpdir } from 'node:os';
 import { join, resolve } from 'node:path';
-import { ROOT, numberOption, option, summary } from './support.mjs';
+import { ROOT, numberOption, option, startXvfb, summary } from './support.mjs';
 
 const RUNS = numberOption('--runs', 10);
 const BUILD = resolve(ROOT, option('--build', 'build'));
@@ -82,21 +82,6 @@ const SCROLL = `window.addEventListener('load', function () {
 });`;
 
 const delay = (ms) => new Promise((r) => setTimeout(r, ms));
-
-async function startXvfb() {
-  const xvfb = spawn('Xvfb', ['-displayfd', '3', '-screen', '0', '1920x1080x24', '-nolisten', 'tcp'], {
-    stdio: ['ignore', 'ignore', 'ignore', 'pipe'],
-  });
-  const number = await new Promise((resolveNumber, reject) => {
-    let text = '';
-    xvfb.stdio[3].on('data', (d) => {
-      text += d;
-      if (text.includes('\n')) resolveNumber(text.trim());
-    });
-    xvfb.once('exit', () => reject(new Error('Xvfb ended')));
-  });
-  return { name: `:${number}`, stop: () => xvfb.kill('SIGTERM') };
-}
 
 async function statusKB(pid, field) {
   try {
