@@ -334,7 +334,21 @@ export async function launchHost(options: LaunchOptions): Promise<HostProcess> {
       if (!options.display.windowManager) throw new Error('closeWindow needs a display with a window manager');
       const id = await host.windowId();
       await options.display.x('xdotool', 'windowactivate', '--sync', id, 'key', '--clearmodifiers', 'alt+F4');
-      return waitExit(timeoutMs);
+      try {
+        return await waitExit(timeoutMs);
+      } catch (error) {
+        // Whether the close request was lost (window still there) or the process hangs after it.
+        const probe = (tool: string, ...args: string[]) =>
+          options.display.x(tool, ...args).then(
+            (out) => out.trim().replace(/\s+/g, ' ') || '(none)',
+            () => '(failed)',
+          );
+        const shown = await probe('xdotool', 'search', '--onlyvisible', '--pid', String(child.pid));
+        const active = await probe('xprop', '-root', '_NET_ACTIVE_WINDOW');
+        throw new Error(`${(error as Error).message}\nclosed window ${id}; visible now: ${shown}; ${active}`, {
+          cause: error,
+        });
+      }
     },
     exited,
     kill() {
