@@ -333,9 +333,24 @@ export async function launchHost(options: LaunchOptions): Promise<HostProcess> {
     async closeWindow(timeoutMs = 15_000) {
       if (!options.display.windowManager) throw new Error('closeWindow needs a display with a window manager');
       const id = await host.windowId();
-      await options.display.x('xdotool', 'windowactivate', '--sync', id, 'key', '--clearmodifiers', 'alt+F4');
+      const deadline = Date.now() + timeoutMs;
+      const stillShown = async () =>
+        (await options.display.x('xdotool', 'search', '--onlyvisible', '--pid', String(child.pid)).catch(() => ''))
+          .trim()
+          .split('\n')
+          .includes(id);
       try {
-        return await waitExit(timeoutMs);
+        // On a loaded display the window manager now and then drops the key, and the host never
+        // sees a close; a user presses again. A close the host did get (window gone, or still
+        // flushing within its 3 s limit) is never pressed twice.
+        for (;;) {
+          await options.display.x('xdotool', 'windowactivate', '--sync', id, 'key', '--clearmodifiers', 'alt+F4');
+          const wait = Math.min(6_000, deadline - Date.now());
+          const result = await Promise.race([exited, delay(Math.max(0, wait)).then(() => undefined)]);
+          if (result) return result.code;
+          if (Date.now() >= deadline || !(await stillShown()))
+            return await waitExit(Math.max(0, deadline - Date.now()));
+        }
       } catch (error) {
         // Whether the close request was lost (window still there) or the process hangs after it.
         const probe = (tool: string, ...args: string[]) =>
