@@ -44,7 +44,8 @@ export function staticClosure(table, start) {
     if (seen.has(path) || !table.has(path)) return;
     seen.add(path);
     const dir = path.slice(0, path.lastIndexOf('/') + 1);
-    for (const [, target] of table.get(path).bytes.toString('utf8').matchAll(STATIC_IMPORT)) visit(dir + target.slice(2));
+    for (const [, target] of table.get(path).bytes.toString('utf8').matchAll(STATIC_IMPORT))
+      visit(dir + target.slice(2));
   };
   visit(start);
   return seen;
