@@ -21,9 +21,10 @@ host: web
 run: host
 	./$(BUILD_DIR)/corvantis
 
-# The page: ESLint (types, hooks, no import cycles, folder layers) and Prettier's check.
+# The page: ESLint (types, hooks, no import cycles, folder layers), no cycles between folders, Prettier's check.
 lint-web: setup
 	npx eslint --max-warnings 0 .
+	node scripts/check-folder-cycles.mjs
 	npx prettier --check .
 
 lint: lint-web lint-host

@@ -9,8 +9,6 @@ const SHARED = new Set(['common', 'data', 'i18n', 'services']);
 const ASSETS = new Set(['styles', 'public']);
 // Components meant for every subsystem.
 const SHARED_COMPONENTS = new Set(['pdf/PDFNotification', 'pdf/PDFPreviewModal']);
-// The guided tour's provider is the one part of the shell others use (the settings page restarts it).
-const SHARED_SHELL = new Set(['tour/TourContext', 'tour/tourOverlay']);
 
 const webRoot = path.resolve(process.cwd(), 'web');
 
@@ -35,7 +33,6 @@ function problem(from, to) {
     if (SHARED.has(to.folder)) return null;
     return `the shared layer "${from.folder}" must not import "${to.folder}"`;
   }
-  if (to.folder === 'shell' && SHARED_SHELL.has(to.module)) return null;
   if (to.folder === 'shell') return `only the shell imports the shell ("${from.folder}" imports "shell")`;
   if (from.folder === 'shell' || SHARED.has(to.folder)) return null;
   const base = path.basename(to.module);

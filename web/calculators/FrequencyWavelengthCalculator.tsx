@@ -1,5 +1,5 @@
 import { useEffect, useMemo, useState } from 'react';
-import { InfoTooltip } from '../common/InfoTooltip';
+import { InfoTooltip } from '../services/InfoTooltip';
 import { useLanguage } from '../i18n/LanguageContext';
 import {
   SPEED_OF_SOUND,

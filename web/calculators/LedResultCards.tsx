@@ -1,5 +1,5 @@
 import type { ReactNode } from 'react';
-import { InfoTooltip } from '../common/InfoTooltip';
+import { InfoTooltip } from '../services/InfoTooltip';
 import { useLanguage } from '../i18n/LanguageContext';
 import { useTheme } from '../services/ThemeContext';
 import { cableComparison, powerComparison, weightComparison, type LedInputs, type LedResult } from './ledWall';

@@ -1,5 +1,5 @@
 import { useEffect, useState } from 'react';
-import { InfoTooltip } from '../common/InfoTooltip';
+import { InfoTooltip } from '../services/InfoTooltip';
 import { useLanguage } from '../i18n/LanguageContext';
 import { CopyButton, LabelledField, NumberInput, cardClass, inputClass } from './calculatorUi';
 import {

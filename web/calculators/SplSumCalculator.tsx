@@ -1,6 +1,6 @@
 import { useEffect, useMemo, useState } from 'react';
 import { Plus, X } from 'lucide-react';
-import { InfoTooltip } from '../common/InfoTooltip';
+import { InfoTooltip } from '../services/InfoTooltip';
 import { useLanguage } from '../i18n/LanguageContext';
 import { sourceFromField, splCopyText, splReport, splTotal } from './acoustics';
 import { fixedHalfUp } from './numberText';

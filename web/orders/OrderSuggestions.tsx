@@ -1,5 +1,5 @@
 import { fieldText } from '../common/text';
-import { InfoTooltip } from '../common/InfoTooltip';
+import { InfoTooltip } from '../services/InfoTooltip';
 import type { Translate } from '../i18n/types';
 import type { AccessorySuggestion } from './accessorySuggestions';
 import { isSelectableItem } from './orderForm';

@@ -5,7 +5,7 @@
 import { fieldText } from '../common/text';
 import { availableUnits } from '../inventory/inventoryFilters';
 import { subCategoryMatches, type InventoryItem } from '../inventory/inventoryRecords';
-import { glossaryKey, type GlossaryKey } from '../common/glossary';
+import { glossaryKey, type GlossaryKey } from '../services/glossary';
 
 export interface AccessorySuggestionRule {
   category: string;

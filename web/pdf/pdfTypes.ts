@@ -1,7 +1,6 @@
 // Records and requests shared by every document builder, the archive and the screens.
 
 import type { PdfConfig } from '../services/pdfConfigRules';
-import type { DispatchOrder } from '../orders/orderRecords';
 
 /** The `type` of a stored document. A "quote" request is stored as "report", a "screenTruss" one as "calculator". */
 export type PdfDocumentType = 'order' | 'calculator' | 'report' | 'qr';
@@ -89,9 +88,9 @@ export interface CalculatorPdfLabels {
 }
 
 /** An order as the delivery note reads it: lines already carry display labels. */
-export type OrderForPdf = Partial<Omit<DispatchOrder, 'items' | 'receivedBy'>> & {
-  items?: Array<Partial<DispatchOrder['items'][number]>>;
-  receivedBy?: Partial<DispatchOrder['receivedBy']> | null;
+export type OrderForPdf = {
+  items?: Array<Record<string, unknown>>;
+  receivedBy?: Record<string, unknown> | null;
   [member: string]: unknown;
 };
 

@@ -6,7 +6,7 @@ import { useAppConfig } from '../services/AppConfigContext';
 import { CURRENCIES, formatCurrency } from '../services/currencies';
 import { LS_KEYS } from '../data/storageKeys';
 import { safeSetItem } from '../common/safeStorage';
-import { useTour } from '../shell/tour/TourContext';
+import { useTour } from '../services/tour/TourContext';
 import { inputClass, primaryButton, secondaryButton, SettingsCard } from './SettingsCard';
 import type { BannerKind } from './useBanner';
 

@@ -2,8 +2,8 @@ import { act, fireEvent, render, screen, waitFor } from '@testing-library/react'
 import { LanguageProvider } from '../i18n/LanguageContext';
 import { AppConfigProvider } from '../services/AppConfigContext';
 import { LS_KEYS } from '../data/storageKeys';
-import { TourProvider } from '../shell/tour/TourContext';
-import type { TourOverlayFactory } from '../shell/tour/tourOverlay';
+import { TourProvider } from '../services/tour/TourContext';
+import type { TourOverlayFactory } from '../services/tour/tourOverlay';
 import { SettingsView, type SettingsViewProps } from './SettingsPage';
 import { DataCard } from './DataCard';
 import { MAX_LOGO_BYTES } from './logoRules';

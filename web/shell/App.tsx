@@ -13,7 +13,7 @@ import { safeGetItem, safeSetItem } from '../common/safeStorage';
 import { WelcomeScreen } from './WelcomeScreen';
 import { OnboardingGate } from './OnboardingGate';
 import { AppShell } from './AppShell';
-import { TourProvider } from './tour/TourContext';
+import { TourProvider } from '../services/tour/TourContext';
 
 /** Done only for exactly "true"; a missing key or a failed read shows the welcome again. */
 function readWelcomeDone(): boolean {
