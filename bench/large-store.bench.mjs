@@ -12,7 +12,7 @@ import { spawn } from 'node:child_process';
 import { mkdtemp, rm, writeFile } from 'node:fs/promises';
 import { tmpdir } from 'node:os';
 import { join, resolve } from 'node:path';
-import { benchInventory, installProbes, pageCall, skipFirstRun } from './pageProbes.mjs';
+import { benchInventory, installProbes, pageCall, SEARCH_WORDS, skipFirstRun } from './pageProbes.mjs';
 import {
   ROOT,
   hasFlag,
@@ -123,7 +123,7 @@ function seedStore(sizes, benchInventory, skipFirstRun) {
 }
 
 /** Every measurement, in one page load over the seeded store. */
-function measure({ sizes, runs }) {
+function measure({ sizes, runs, words }) {
   const { frame, sleep, setValue, typeTimed, pressModN, importCsv } = window.__probes;
   const until = (test, ms = 60_000) => window.__probes.until(test, ms);
   const $ = (selector) => document.querySelector(selector);
@@ -192,29 +192,6 @@ function measure({ sizes, runs }) {
 
     // Inventory: search keystrokes, then edits stored.
     await go('inventory', () => $('[data-testid="inventory-row"]'));
-    const words = [
-      's',
-      'sh',
-      'shu',
-      'shur',
-      'shure',
-      'shur',
-      'shu',
-      'sh',
-      's',
-      '',
-      'b',
-      'bo',
-      'bod',
-      'bodega 1',
-      'bodega 12',
-      '',
-      'cv-1',
-      'cv-10',
-      'cv-105',
-      'cv-1050',
-      '',
-    ];
     for (let run = 0; run < runs; run++) {
       for (const word of words) {
         result.keystrokes.push(await typeTimed($('[data-testid="view-inventory"] input[type="search"]'), word));
@@ -272,7 +249,7 @@ async function inChromium() {
     await page.goto(`${server.url}?seed=1`);
     await page.evaluate(() => window.__seeded);
     await page.goto(server.url);
-    return await page.evaluate(pageCall(measure, { sizes: SIZES, runs: RUNS }));
+    return await page.evaluate(pageCall(measure, { sizes: SIZES, runs: RUNS, words: SEARCH_WORDS }));
   } finally {
     await browser.close();
     server.close();
@@ -341,7 +318,7 @@ async function inHost() {
   try {
     const seed = pageCall(seedStore, SIZES, benchInventory, skipFirstRun);
     await hostRun(display, home, seed, 'corvantis://localhost/index.html?seed=1');
-    return await hostRun(display, home, pageCall(measure, { sizes: SIZES, runs: RUNS }));
+    return await hostRun(display, home, pageCall(measure, { sizes: SIZES, runs: RUNS, words: SEARCH_WORDS }));
   } finally {
     display.stop();
     await rm(home, { recursive: true, force: true, maxRetries: 5, retryDelay: 200 });
