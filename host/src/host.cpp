@@ -17,6 +17,7 @@
 #include "bridge_script.h"
 #include "ipc_channel.h"
 #include "page_bytes.h"
+#include "services/download_reports.h"
 #include "services/native_services.h"
 #include "worker_pool.h"
 
@@ -148,6 +149,7 @@ int run_host(const HostOptions& options, DesktopBackend& desktop) {
     setup.start_url = options.start_url.empty() ? config.start_url() : options.start_url;
     setup.origins = config.local_origins();
     setup.scripts.push_back(bridge_script(key, channel.limits().max_body_bytes, kMaxMessageChars));
+    setup.scripts.emplace_back(kDownloadPageScript);
     for (const auto& service : services->services()) {
       if (!service->page_script().empty()) setup.scripts.emplace_back(service->page_script());
     }

@@ -13,10 +13,10 @@ interface ExportTabProps {
 
 export function InventoryExportTab({ items, onMessage }: ExportTabProps) {
   const { t } = useLanguage();
-  const onExport = (kind: 'csv' | 'json') => {
+  const onExport = async (kind: 'csv' | 'json') => {
     try {
-      if (kind === 'csv') exportInventoryCsv(items);
-      else exportInventoryJson(items);
+      if (kind === 'csv') await exportInventoryCsv(items);
+      else await exportInventoryJson(items);
       onMessage({ ok: true, text: t(kind === 'csv' ? 'importExport.csvSuccess' : 'importExport.jsonSuccess') });
     } catch (error) {
       console.error(kind === 'csv' ? 'Error al exportar CSV:' : 'Error al exportar JSON:', error);
@@ -28,12 +28,12 @@ export function InventoryExportTab({ items, onMessage }: ExportTabProps) {
     <div className="space-y-4">
       <p className="text-sm text-slate-400">{t('importExport.exportDesc')}</p>
       <div className="grid grid-cols-1 gap-4 sm:grid-cols-2">
-        <button type="button" className={exportButton} onClick={() => onExport('csv')}>
+        <button type="button" className={exportButton} onClick={() => void onExport('csv')}>
           <FileSpreadsheet className="h-10 w-10 text-emerald-400" aria-hidden="true" />
           <span className="text-lg font-semibold">CSV</span>
           <span className="text-xs text-slate-400">{t('importExport.csvDesc')}</span>
         </button>
-        <button type="button" className={exportButton} onClick={() => onExport('json')}>
+        <button type="button" className={exportButton} onClick={() => void onExport('json')}>
           <FileCode className="h-10 w-10 text-amber-400" aria-hidden="true" />
           <span className="text-lg font-semibold">JSON</span>
           <span className="text-xs text-slate-400">{t('importExport.jsonDesc')}</span>

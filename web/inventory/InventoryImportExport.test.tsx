@@ -7,7 +7,11 @@ import { downloadText } from '../common/download';
 import { IMPORT_CLOSE_DELAY_MS, ImportExportModal } from './InventoryImportExport';
 import { INVENTORY_CSV_HEADER, MAX_IMPORT_BYTES } from './inventoryCsv';
 
-vi.mock('../common/download', () => ({ downloadText: vi.fn(), downloadBlob: vi.fn() }));
+vi.mock('../common/download', async (importOriginal) => ({
+  ...(await importOriginal<typeof import('../common/download')>()),
+  downloadText: vi.fn(async () => ({ ok: true })),
+  downloadBlob: vi.fn(async () => ({ ok: true })),
+}));
 
 const es = (key: string) => translate('es', key);
 const twoRows = `${INVENTORY_CSV_HEADER}\n"X","JBL","SRX835","Audio"\n"Y","Shure","SM58","Audio"`;

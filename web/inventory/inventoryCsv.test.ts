@@ -13,7 +13,11 @@ import {
 import { downloadText } from '../common/download';
 import { buildInventoryItem, createInventoryItems, type InventoryItem } from './inventoryRecords';
 
-vi.mock('../common/download', () => ({ downloadText: vi.fn(), downloadBlob: vi.fn() }));
+vi.mock('../common/download', async (importOriginal) => ({
+  ...(await importOriginal<typeof import('../common/download')>()),
+  downloadText: vi.fn(async () => ({ ok: true })),
+  downloadBlob: vi.fn(async () => ({ ok: true })),
+}));
 
 const speaker: InventoryItem = {
   id: 'CV-1234',

@@ -13,7 +13,10 @@ import type { DispatchOrder } from './orderRecords';
 import { dayKey } from './orderCalendar';
 import { downloadBlob } from '../common/download';
 
-vi.mock('../common/download', () => ({ downloadBlob: vi.fn() }));
+vi.mock('../common/download', async (importOriginal) => ({
+  ...(await importOriginal<typeof import('../common/download')>()),
+  downloadBlob: vi.fn(async () => ({ ok: true })),
+}));
 import type { InventoryItem } from '../inventory/inventoryRecords';
 
 const item = (id: string, quantity: number, available: number) =>

@@ -1,7 +1,7 @@
 import { useCallback, useMemo, useState, type Dispatch, type SetStateAction } from 'react';
 import { useLanguage } from '../i18n/LanguageContext';
 import { useSimpleToast } from '../services/SimpleToast';
-import { downloadBlob } from '../common/download';
+import { assertLanded, downloadBlob } from '../common/download';
 import type { InventoryItem } from '../inventory/inventoryRecords';
 import type { Client } from '../clients/clientRecords';
 import { OrderModal } from './OrderModal';
@@ -78,14 +78,14 @@ export function OrdersView({
   const mode: OrderListMode = tab === 'active' ? 'active' : 'archived';
   const shown = mode === 'active' ? tabs.active : tabs.archived;
 
-  const exportCsv = () => {
+  const exportCsv = async () => {
     if (shown.length === 0) {
       showToast(`⚠️ ${t('orders.noOrdersToExport')}`, 'error');
       return;
     }
     try {
       const text = buildOrdersCsv(shown, formatDate);
-      downloadBlob(new Blob([CSV_BOM + text], { type: ORDERS_CSV_TYPE }), ordersCsvFileName());
+      assertLanded(await downloadBlob(new Blob([CSV_BOM + text], { type: ORDERS_CSV_TYPE }), ordersCsvFileName()));
       showToast(`✅ ${shown.length} ${t('orders.exported')}`, 'success');
     } catch (error) {
       console.error('❌ Error exportando CSV:', error);
@@ -116,7 +116,7 @@ export function OrdersView({
         onCalendar={() => setCalendarOpen(true)}
         view={view}
         onView={setView}
-        onExportCsv={exportCsv}
+        onExportCsv={() => void exportCsv()}
         saved={saved}
         t={t}
       />

@@ -4,7 +4,7 @@
 
 import { LS_KEYS, LS_PREFIXES } from '../data/storageKeys';
 import { fieldText } from '../common/text';
-import { downloadBlob } from '../common/download';
+import { assertLanded, downloadBlob } from '../common/download';
 import { hasHostBridge, save, writeFile } from '../services/native';
 import { withoutPdfExtension } from './pdfNaming';
 import { getSavedPDFs, readListStrict } from './pdfList';
@@ -141,7 +141,7 @@ export async function downloadPdfBytes(bytes: Uint8Array, fileName: string): Pro
     await writeFile(path, bytes);
     return 'saved';
   }
-  downloadBlob(new Blob([bytes as Uint8Array<ArrayBuffer>], { type: 'application/pdf' }), fileName);
+  assertLanded(await downloadBlob(new Blob([bytes as Uint8Array<ArrayBuffer>], { type: 'application/pdf' }), fileName));
   return 'saved';
 }
 

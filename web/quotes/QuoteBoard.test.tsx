@@ -9,10 +9,12 @@ const calls = vi.hoisted(() => ({
   failDownload: false,
 }));
 
-vi.mock('../common/download', () => ({
-  downloadText: (text: string, name: string, type: string) => {
+vi.mock('../common/download', async (importOriginal) => ({
+  ...(await importOriginal<typeof import('../common/download')>()),
+  downloadText: async (text: string, name: string, type: string) => {
     if (calls.failDownload) throw new Error('disco lleno');
     calls.downloads.push({ text, name, type });
+    return { ok: true };
   },
 }));
 vi.mock('../services/native', () => ({

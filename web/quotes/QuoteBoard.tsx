@@ -1,7 +1,7 @@
 import { useMemo, useState, type Dispatch, type SetStateAction } from 'react';
 import { Download, Search } from 'lucide-react';
 import { fieldText } from '../common/text';
-import { downloadText } from '../common/download';
+import { assertLanded, downloadText } from '../common/download';
 import { useLanguage } from '../i18n/LanguageContext';
 import { useAppConfig } from '../services/AppConfigContext';
 import { message } from '../services/native';
@@ -54,7 +54,7 @@ export function QuotesView({ quotes, setQuotes, onEditQuote }: QuotesViewProps) 
         await message(t('quotes.noQuotesToExport'), { title: t('common.error'), kind: 'warning' });
         return;
       }
-      downloadText(quotesCsv(shown, t), quotesCsvFileName(), 'text/csv;charset=utf-8');
+      assertLanded(await downloadText(quotesCsv(shown, t), quotesCsvFileName(), 'text/csv;charset=utf-8'));
     } catch (error) {
       console.error('Error exportando CSV:', error);
       await message(t('quotes.exportError'), { title: t('common.error'), kind: 'error' }).catch(() => {});

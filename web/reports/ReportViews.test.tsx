@@ -10,8 +10,12 @@ import { DashboardView } from './Dashboard';
 import { ReportsAnalytics } from './ReportsPage';
 
 const downloads = vi.hoisted(() => [] as { text: string; name: string; type: string }[]);
-vi.mock('../common/download', () => ({
-  downloadText: (text: string, name: string, type: string) => downloads.push({ text, name, type }),
+vi.mock('../common/download', async (importOriginal) => ({
+  ...(await importOriginal<typeof import('../common/download')>()),
+  downloadText: async (text: string, name: string, type: string) => {
+    downloads.push({ text, name, type });
+    return { ok: true };
+  },
 }));
 
 const items = (available: number[]) =>

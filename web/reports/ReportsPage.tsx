@@ -13,7 +13,7 @@ import {
 } from 'lucide-react';
 import { useLanguage } from '../i18n/LanguageContext';
 import { getLocale } from '../i18n/dateFormat';
-import { downloadText } from '../common/download';
+import { assertLanded, downloadText } from '../common/download';
 import type { InventoryItem } from '../inventory/inventoryRecords';
 import type { DispatchOrder } from '../orders/orderRecords';
 import type { Client } from '../clients/clientRecords';
@@ -88,9 +88,9 @@ export function ReportsAnalytics({ inventory, orders, clients, onNavigateTo }: R
     if (exporting) return;
     setExporting(true);
     // Built after the button has been drawn as busy.
-    window.setTimeout(() => {
+    window.setTimeout(async () => {
       try {
-        downloadText(buildReportsCsv(figures, t), reportsCsvFileName(new Date()), REPORTS_CSV_MIME);
+        assertLanded(await downloadText(buildReportsCsv(figures, t), reportsCsvFileName(new Date()), REPORTS_CSV_MIME));
       } catch (error) {
         console.error('Error al exportar:', error);
       } finally {

@@ -4,7 +4,7 @@ import { useLanguage } from '../i18n/LanguageContext';
 import { confirm } from '../services/native';
 import { flushPendingWrites } from '../data/db';
 import { readFileText } from '../common/readFileText';
-import { downloadText } from '../common/download';
+import { assertLanded, downloadText } from '../common/download';
 import { DialogOverlay } from '../common/DialogOverlay';
 import {
   collectSettingsBackup,
@@ -70,12 +70,15 @@ export function DataCard(props: DataCardProps) {
     }
   };
 
-  const exportAll = () => {
+  // The settings file first; the collections file is asked for once it has landed.
+  const exportAll = async () => {
     try {
       const now = new Date();
       const stats = { inventory: inventoryCount, clients: clientsCount, orders: ordersCount };
       const backup = collectSettingsBackup(window.localStorage, stats, now);
-      downloadText(JSON.stringify(backup, null, 2), settingsBackupFileName(now), 'application/json');
+      assertLanded(
+        await downloadText(JSON.stringify(backup, null, 2), settingsBackupFileName(now), 'application/json'),
+      );
       show(`✅ ${t('settings.data.backupExportSuccess')}`, 'success');
       void onExportData?.();
     } catch (error) {
@@ -128,7 +131,7 @@ export function DataCard(props: DataCardProps) {
   return (
     <SettingsCard icon={<Database className="h-5 w-5 text-cyan-400" />} title={t('settings.data.title')}>
       <div className="flex flex-wrap gap-3">
-        <button type="button" className={secondaryButton} onClick={exportAll}>
+        <button type="button" className={secondaryButton} onClick={() => void exportAll()}>
           <Download className="h-4 w-4" />
           {t('settings.data.export')}
         </button>

@@ -11,6 +11,7 @@ const seen = vi.hoisted(() => ({
   settings: null as SettingsViewProps | null,
   dashboard: null as DashboardViewProps | null,
   downloads: [] as Array<{ text: string; name: string; type: string }>,
+  downloadOutcome: { ok: true } as { ok: true } | { ok: false; reason: string },
 }));
 
 vi.mock('../settings/SettingsPage', () => ({
@@ -25,8 +26,12 @@ vi.mock('../reports/Dashboard', () => ({
     return <div data-testid="view-dashboard" />;
   },
 }));
-vi.mock('../common/download', () => ({
-  downloadText: (text: string, name: string, type: string) => seen.downloads.push({ text, name, type }),
+vi.mock('../common/download', async (importOriginal) => ({
+  ...(await importOriginal<typeof import('../common/download')>()),
+  downloadText: async (text: string, name: string, type: string) => {
+    seen.downloads.push({ text, name, type });
+    return seen.downloadOutcome;
+  },
 }));
 
 const COLLECTIONS = {
@@ -71,6 +76,7 @@ beforeEach(() => {
   seen.settings = null;
   seen.dashboard = null;
   seen.downloads = [];
+  seen.downloadOutcome = { ok: true };
 });
 afterEach(() => {
   localStorage.clear();
@@ -78,6 +84,15 @@ afterEach(() => {
 });
 
 describe('collections backup, import and reset of the main screen', () => {
+  it('says the export failed, never that it succeeded, when the file could not be saved', async () => {
+    const settings = await openSettings();
+    seen.downloadOutcome = { ok: false, reason: 'cannot create /home/u/Downloads: Not a directory' };
+    vi.spyOn(console, 'error').mockImplementation(() => {});
+    await act(() => settings().onExportData!());
+    await screen.findByText('❌ Error al exportar los datos');
+    expect(screen.queryByText('✅ Datos exportados correctamente')).toBeNull();
+  });
+
   it('export, reset and import give back the same four collections', async () => {
     const settings = await openSettings();
     await act(() => settings().onExportData!());

@@ -5,7 +5,7 @@ import { useCallback, useLayoutEffect, useRef } from 'react';
 import { flushPendingWrites } from '../data/db';
 import { LS_KEYS } from '../data/storageKeys';
 import { safeRemoveItem } from '../common/safeStorage';
-import { downloadText } from '../common/download';
+import { assertLanded, downloadText } from '../common/download';
 import { confirm } from '../services/native';
 import {
   backupFileName,
@@ -84,7 +84,7 @@ export function useCollectionsBackup(options: CollectionsBackupOptions) {
         },
         companyName,
       );
-      downloadText(text, backupFileName(), 'application/json');
+      assertLanded(await downloadText(text, backupFileName(), 'application/json'));
       showToast(`✅ ${t('settings.data.exportSuccess')}`, 'success');
     } catch (error) {
       console.error('Error exportando datos:', error);

@@ -14,6 +14,7 @@
 #include "ipc_channel.h"
 #include "page_bytes.h"
 #include "services/download_files.h"
+#include "services/download_reports.h"
 
 namespace corvantis {
 namespace {
@@ -118,7 +119,10 @@ void GtkHostWindow::build() {
       },
       new std::weak_ptr<GtkHostWindow>(weak),
       +[](gpointer data) { delete static_cast<std::weak_ptr<GtkHostWindow>*>(data); });
-  connect_downloads(web_context_);
+  // The page hands its downloads over one at a time and learns from these what became of each.
+  connect_downloads(web_context_, [weak](const DownloadReport& report) {
+    if (auto self = weak.lock()) self->run_script(download_report_script(report));
+  });
 
   // The bridge and its key go to the app's own pages only.
   std::vector<std::string> patterns = page_script_patterns(setup_.origins);
@@ -401,8 +405,10 @@ void GtkHostWindow::on_destroyed() {
 namespace {
 
 constexpr const char* kDestinationKey = "corvantis-destination";
-constexpr const char* kReportedKey = "corvantis-reported";
+constexpr const char* kProgressKey = "corvantis-progress";
 constexpr const char* kNameKey = "corvantis-name";
+
+using ReportToPage = std::function<void(const DownloadReport&)>;
 
 std::string download_label(WebKitDownload* download) {
   if (auto* name = static_cast<const char*>(g_object_get_data(G_OBJECT(download), kNameKey))) return name;
@@ -414,32 +420,39 @@ std::string download_label(WebKitDownload* download) {
   return uri ? uri : "a download";
 }
 
-void report_failure(WebKitDownload* download, const std::string& why) {
-  if (g_object_get_data(G_OBJECT(download), kReportedKey)) return;
-  g_object_set_data(G_OBJECT(download), kReportedKey, GINT_TO_POINTER(1));
-  std::cerr << "corvantis: download of " << download_label(download) << " failed: " << why << '\n';
+DownloadProgress* progress_of(WebKitDownload* download) {
+  return static_cast<DownloadProgress*>(g_object_get_data(G_OBJECT(download), kProgressKey));
 }
 
-gboolean on_decide_destination(WebKitDownload* download, const gchar* suggested) {
+void report_failure(WebKitDownload* download, const std::string& why, const ReportToPage& report) {
+  DownloadProgress* progress = progress_of(download);
+  auto ended = progress ? progress->failed(why) : std::nullopt;
+  if (!ended) return;
+  std::cerr << "corvantis: download of " << download_label(download) << " failed: " << why << '\n';
+  report(*ended);
+}
+
+gboolean on_decide_destination(WebKitDownload* download, const gchar* suggested, const ReportToPage& report) {
   const std::string name = safe_download_name(suggested ? suggested : "");
   g_object_set_data_full(G_OBJECT(download), kNameKey, g_strdup(name.c_str()), g_free);
   std::string error;
   const auto folder = downloads_folder(g_get_user_special_dir(G_USER_DIRECTORY_DOWNLOAD), g_get_home_dir());
   auto path = reserve_download_file(folder, name, &error);
   if (!path) {
-    report_failure(download, error);
+    report_failure(download, error, report);
     webkit_download_cancel(download);
     return TRUE;
   }
   g_object_set_data_full(G_OBJECT(download), kDestinationKey, g_strdup(path->c_str()), g_free);
+  if (DownloadProgress* progress = progress_of(download)) progress->landing(path->filename().string());
   // The empty file was made for this download alone.
   webkit_download_set_allow_overwrite(download, TRUE);
   webkit_download_set_destination(download, path->c_str());
   return TRUE;
 }
 
-void on_download_failed(WebKitDownload* download, GError* error) {
-  report_failure(download, error ? error->message : "unknown error");
+void on_download_failed(WebKitDownload* download, GError* error, const ReportToPage& report) {
+  report_failure(download, error ? error->message : "unknown error", report);
   // Nothing half-written stays behind under a name the user would trust.
   if (auto* dest = static_cast<const char*>(g_object_get_data(G_OBJECT(download), kDestinationKey))) {
     g_unlink(dest);
@@ -448,11 +461,26 @@ void on_download_failed(WebKitDownload* download, GError* error) {
 
 }  // namespace
 
-void connect_downloads(WebKitWebContext* context) {
+void connect_downloads(WebKitWebContext* context, std::function<void(const DownloadReport&)> report) {
   connect_owned<void, WebKitWebContext*, WebKitDownload*>(
-      context, "download-started", [](WebKitWebContext*, WebKitDownload* download) {
-        connect_owned<gboolean, WebKitDownload*, const gchar*>(download, "decide-destination", &on_decide_destination);
-        connect_owned<void, WebKitDownload*, GError*>(download, "failed", &on_download_failed);
+      context, "download-started", [report = std::move(report)](WebKitWebContext*, WebKitDownload* download) {
+        WebKitURIRequest* request = webkit_download_get_request(download);
+        const char* uri = request ? webkit_uri_request_get_uri(request) : nullptr;
+        auto* progress = new DownloadProgress(uri ? uri : "");
+        g_object_set_data_full(
+            G_OBJECT(download), kProgressKey, progress, +[](gpointer p) { delete static_cast<DownloadProgress*>(p); });
+        connect_owned<gboolean, WebKitDownload*, const gchar*>(download, "decide-destination",
+                                                               [report](WebKitDownload* d, const gchar* suggested) {
+                                                                 return on_decide_destination(d, suggested, report);
+                                                               });
+        connect_owned<void, WebKitDownload*, GError*>(
+            download, "failed", [report](WebKitDownload* d, GError* error) { on_download_failed(d, error, report); });
+        connect_owned<void, WebKitDownload*>(download, "finished", [report](WebKitDownload* d) {
+          if (DownloadProgress* p = progress_of(d)) {
+            if (auto ended = p->finished()) report(*ended);
+          }
+        });
+        report(progress->started());
       });
 }
 

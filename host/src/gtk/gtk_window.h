@@ -2,6 +2,7 @@
 // scheme, the page bridge's message handler, downloads, and closing with the page's flush.
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -9,6 +10,7 @@
 #include <webkit2/webkit2.h>
 
 #include "desktop_backend.h"
+#include "services/download_reports.h"
 
 namespace corvantis {
 
@@ -54,7 +56,8 @@ class GtkHostWindow : public std::enable_shared_from_this<GtkHostWindow> {
 };
 
 // Saves downloads started in `context` into the user's Downloads folder, never over an
-// existing file; a failed download is reported on stderr.
-void connect_downloads(WebKitWebContext* context);
+// existing file; a failed download is reported on stderr. `report` gets each download's
+// start and end, on the window's thread.
+void connect_downloads(WebKitWebContext* context, std::function<void(const DownloadReport&)> report);
 
 }  // namespace corvantis

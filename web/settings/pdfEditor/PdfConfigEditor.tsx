@@ -4,7 +4,7 @@ import { useLanguage } from '../../i18n/LanguageContext';
 import { useSimpleToast } from '../../services/SimpleToast';
 import { LS_KEYS } from '../../data/storageKeys';
 import { readFileText } from '../../common/readFileText';
-import { downloadText } from '../../common/download';
+import { assertLanded, downloadText } from '../../common/download';
 import {
   buildPdfConfigExport,
   parsePdfConfigImport,
@@ -66,13 +66,15 @@ export function PdfConfigEditor({ onClose }: { onClose?: () => void }) {
     return () => window.removeEventListener('keydown', onKey, true);
   }, []);
 
-  const exportConfig = () => {
+  const exportConfig = async () => {
     try {
       const now = new Date();
-      downloadText(
-        JSON.stringify(buildPdfConfigExport(config, presets, now), null, 2),
-        pdfConfigFileName(now),
-        'application/json',
+      assertLanded(
+        await downloadText(
+          JSON.stringify(buildPdfConfigExport(config, presets, now), null, 2),
+          pdfConfigFileName(now),
+          'application/json',
+        ),
       );
       showToast(`✅ ${t('settings.pdf.exported')}`, 'success');
     } catch (error) {
@@ -151,7 +153,7 @@ export function PdfConfigEditor({ onClose }: { onClose?: () => void }) {
           <button
             type="button"
             className={toolClass}
-            onClick={exportConfig}
+            onClick={() => void exportConfig()}
             title={t('settings.pdf.exportConfig')}
             aria-label={t('settings.pdf.exportConfig')}
           >
