@@ -1,19 +1,34 @@
 import { readFile, readdir, writeFile } from 'node:fs/promises';
 import { join } from 'node:path';
 import { describe, expect, it } from 'vitest';
-import { inPage, launchHost, tempHome, type TempHome } from '../support/host';
+import { inPage, launchHost, screenshot, tempHome } from '../support/host';
 import { hostSession } from '../support/hostSession';
+import { LS_KEYS } from '../../web/data/storageKeys';
 
 const FIRST = '\uFEFFCódigo;Cantidad\r\nCV-0001;3\r\n';
 const SECOND = 'id,qty\nCV-0002,7\n';
 const NAME = 'inventario_2025-01-31.csv';
+const today = () => new Date().toISOString().slice(0, 10);
 
-// Runs inside the page: two anchor downloads of object URLs under the same name, the way
-// the page saves its exports.
+// Runs inside the page: anchor downloads of object URLs under the same name, the next one
+// clicked as soon as the host reported the previous one started; reports what the host said.
 const downloadTwice = inPage(
   async (files: Array<[string, string]>) => {
+    const host = (window as unknown as { __corvantisDownloads: { listen(fn: (r: unknown) => void): void } })
+      .__corvantisDownloads;
+    const reports: Array<Record<string, string>> = [];
+    const waiters: Array<() => void> = [];
+    host.listen((r) => {
+      reports.push(r as Record<string, string>);
+      waiters.splice(0).forEach((w) => w());
+    });
+    const until = async (probe: () => boolean) => {
+      while (!probe()) await new Promise<void>((r) => waiters.push(r));
+    };
+    const urls: string[] = [];
     for (const [text, name] of files) {
       const url = URL.createObjectURL(new Blob([text], { type: 'text/csv;charset=utf-8' }));
+      urls.push(url);
       const a = document.createElement('a');
       a.href = url;
       a.download = name;
@@ -21,9 +36,11 @@ const downloadTwice = inPage(
       a.click();
       a.remove();
       setTimeout(() => URL.revokeObjectURL(url), 5000);
-      await new Promise((r) => setTimeout(r, 1000));
+      await until(() => reports.some((r) => r.uri === url && r.state !== 'finished'));
     }
-    return true;
+    const ended = () => urls.map((u) => reports.find((r) => r.uri === u && r.state !== 'started'));
+    await until(() => ended().every(Boolean));
+    return ended().map((r) => ({ state: r!.state, fileName: r!.fileName ?? null, failed: !!r!.reason }));
   },
   {
     arg: [
@@ -33,29 +50,92 @@ const downloadTwice = inPage(
   },
 );
 
-async function waitForFiles(folder: string, count: number, timeoutMs = 15_000): Promise<string[]> {
-  const until = Date.now() + timeoutMs;
-  for (;;) {
-    const names = await readdir(folder).catch(() => [] as string[]);
-    if (names.length >= count) return names.sort();
-    if (Date.now() > until) throw new Error(`expected ${count} files in ${folder}, found ${names.join(', ')}`);
-    await new Promise((r) => setTimeout(r, 200));
+// Runs inside the real app: past the first run, Spanish. `clicks` names what to press, each
+// entry a list of buttons pressed in one tick; reports the host's reports in the order the
+// downloads started, and the messages the screen showed.
+interface AppRun {
+  keys: typeof LS_KEYS;
+  view: 'settings' | 'inventory';
+  clicks: string[][];
+  expected: number;
+}
+function appRun({ keys, view, clicks, expected }: AppRun) {
+  localStorage.setItem(keys.welcomeCompleted, 'true');
+  localStorage.setItem(keys.onboardingCompleted, 'true');
+  localStorage.setItem(keys.tourCompleted, 'true');
+  localStorage.setItem(keys.language, 'es');
+  const reports: Array<Record<string, string>> = [];
+  const go = async () => {
+    const host = (window as unknown as { __corvantisDownloads: { listen(fn: (r: unknown) => void): void } })
+      .__corvantisDownloads;
+    host.listen((r) => reports.push(r as Record<string, string>));
+    const until = <T>(probe: () => T | null | undefined | false, ms = 20_000) =>
+      new Promise<T>((resolve, reject) => {
+        const started = performance.now();
+        const tick = () => {
+          const value = probe();
+          if (value) return resolve(value);
+          if (performance.now() - started > ms) return reject(new Error('timed out'));
+          setTimeout(tick, 25);
+        };
+        tick();
+      });
+    const button = (text: string) =>
+      [...document.querySelectorAll('button')].find((b) => (b.textContent ?? '').trim().includes(text));
+    (await until(() => document.querySelector<HTMLElement>(`#tour-${view}`))).click();
+    for (const group of clicks) {
+      const buttons = await until(() => {
+        const found = group.map(button);
+        return found.every(Boolean) ? (found as HTMLButtonElement[]) : null;
+      });
+      buttons.forEach((b) => b.click());
+    }
+    const started = () => reports.filter((r) => r.state === 'started').map((r) => r.uri);
+    const endOf = (uri: string) => reports.find((r) => r.uri === uri && r.state !== 'started');
+    await until(() => started().length >= expected && started().every(endOf));
+    // The screen's own messages come once the outcome is known.
+    await new Promise((r) => setTimeout(r, 300));
+    const shown = [...document.querySelectorAll('[data-testid="settings-banner"], [role="status"], [role="alert"]')]
+      .map((e) => (e.textContent ?? '').trim())
+      .filter(Boolean);
+    return {
+      ends: started().map((u) => {
+        const end = endOf(u)!;
+        return end.state === 'finished' ? end.fileName : `failed: ${end.reason}`;
+      }),
+      shown,
+    };
+  };
+  if (document.readyState === 'complete') void go().then(report, fail);
+  else window.addEventListener('load', () => void go().then(report, fail), { once: true });
+  function report(value: unknown) {
+    (window as unknown as { __testHost: { report(v: unknown): void } }).__testHost.report({ ok: true, value });
+  }
+  function fail(e: unknown) {
+    (window as unknown as { __testHost: { report(v: unknown): void } }).__testHost.report({
+      ok: false,
+      error: String(e),
+    });
   }
 }
+const inApp = (run: Omit<AppRun, 'keys'>) => `(${appRun.toString()})(${JSON.stringify({ ...run, keys: LS_KEYS })});`;
 
 describe('downloads started by the page', () => {
   const session = hostSession({ home: false });
-  let home: TempHome;
 
-  it('land in the Downloads folder with the exact bytes, the second under a new name', async () => {
-    home = await tempHome();
+  it('land in the Downloads folder with the exact bytes, the second under a new name the host reports', async () => {
+    const home = await tempHome();
     const host = await launchHost({ display: session.display, home: home.path, scripts: [downloadTwice] });
     try {
-      expect(await host.nextMessage(30_000)).toEqual({ ok: true, value: true });
+      expect(await host.nextMessage(30_000)).toEqual({
+        ok: true,
+        value: [
+          { state: 'finished', fileName: NAME, failed: false },
+          { state: 'finished', fileName: 'inventario_2025-01-31 (1).csv', failed: false },
+        ],
+      });
       const folder = join(home.path, 'Downloads');
-      expect(await waitForFiles(folder, 2)).toEqual(['inventario_2025-01-31 (1).csv', NAME]);
-      // Let the second transfer finish before reading it.
-      await new Promise((r) => setTimeout(r, 500));
+      expect((await readdir(folder)).sort()).toEqual(['inventario_2025-01-31 (1).csv', NAME]);
       expect(await readFile(join(folder, NAME), 'utf8')).toBe(FIRST);
       expect(await readFile(join(folder, 'inventario_2025-01-31 (1).csv'), 'utf8')).toBe(SECOND);
       expect(await host.close()).toBe(0);
@@ -65,14 +145,79 @@ describe('downloads started by the page', () => {
     }
   });
 
-  it('reports a download that cannot be saved on stderr', async () => {
-    home = await tempHome();
-    await writeFile(join(home.path, 'Downloads'), 'a file where the folder should be');
-    const host = await launchHost({ display: session.display, home: home.path, scripts: [downloadTwice] });
+  it('one click on "Exportar Datos" leaves the settings file, then the collections file', async () => {
+    const home = await tempHome();
+    const script = inApp({ view: 'settings', clicks: [['Exportar Datos']], expected: 2 });
+    const host = await launchHost({ display: session.display, home: home.path, scripts: [script] });
     try {
-      expect(await host.nextMessage(30_000)).toEqual({ ok: true, value: true });
+      const settingsName = `Corvantis_Backup_${today()}.json`;
+      const collectionsName = `corvantis_backup_${today()}.json`;
+      const result = (await host.nextMessage(40_000)) as { ok: boolean; value: { ends: string[]; shown: string[] } };
+      expect(result.ok).toBe(true);
+      expect(result.value.ends).toEqual([settingsName, collectionsName]);
+      expect(result.value.shown).toEqual(
+        expect.arrayContaining(['✅ Backup exportado correctamente', '✅ Datos exportados correctamente']),
+      );
+      await screenshot(session.display, 'downloads-export-data');
+      const folder = join(home.path, 'Downloads');
+      expect((await readdir(folder)).sort()).toEqual([settingsName, collectionsName].sort());
+      const settings = JSON.parse(await readFile(join(folder, settingsName), 'utf8'));
+      expect(settings).toMatchObject({ version: '2.0.0', appName: 'Corvantis' });
+      expect(settings.data).not.toHaveProperty(LS_KEYS.language);
+      expect(settings.data[LS_KEYS.welcomeCompleted]).toBe(true);
+      const collections = JSON.parse(await readFile(join(folder, collectionsName), 'utf8'));
+      expect(Object.keys(collections)).toEqual([
+        'inventory',
+        'clients',
+        'orders',
+        'quotes',
+        'companyName',
+        'exportedAt',
+      ]);
       expect(await host.close()).toBe(0);
-      expect(host.stderr()).toContain(`corvantis: download of ${NAME} failed: cannot create`);
+    } finally {
+      host.kill();
+      await home.remove();
+    }
+  });
+
+  it('several asked in one tick all land, in the order asked', async () => {
+    const home = await tempHome();
+    const script = inApp({
+      view: 'inventory',
+      clicks: [['Importar / Exportar'], ['CSV', 'JSON', 'CSV']],
+      expected: 3,
+    });
+    const host = await launchHost({ display: session.display, home: home.path, scripts: [script] });
+    try {
+      const csv = `Corvantis_Inventario_${today()}`;
+      const names = [`${csv}.csv`, `Corvantis_Backup_${today()}.json`, `${csv} (1).csv`];
+      const result = (await host.nextMessage(40_000)) as { ok: boolean; value: { ends: string[] } };
+      expect(result).toMatchObject({ ok: true, value: { ends: names } });
+      expect((await readdir(join(home.path, 'Downloads'))).sort()).toEqual([...names].sort());
+      expect(await host.close()).toBe(0);
+    } finally {
+      host.kill();
+      await home.remove();
+    }
+  });
+
+  it('a download that cannot be saved is reported to the page as failed, and on stderr', async () => {
+    const home = await tempHome();
+    await writeFile(join(home.path, 'Downloads'), 'a file where the folder should be');
+    const script = inApp({ view: 'settings', clicks: [['Exportar Datos']], expected: 1 });
+    const host = await launchHost({ display: session.display, home: home.path, scripts: [script] });
+    try {
+      const settingsName = `Corvantis_Backup_${today()}.json`;
+      const result = (await host.nextMessage(40_000)) as { ok: boolean; value: { ends: string[]; shown: string[] } };
+      expect(result.ok).toBe(true);
+      // Only the settings file is asked for: the export stops at its failure.
+      expect(result.value.ends).toEqual([expect.stringMatching(/^failed: cannot create .*Downloads/)]);
+      expect(result.value.shown).toContain('❌ Error al exportar los datos');
+      expect(result.value.shown.join('\n')).not.toContain('✅');
+      await screenshot(session.display, 'downloads-export-failed');
+      expect(await host.close()).toBe(0);
+      expect(host.stderr()).toContain(`corvantis: download of ${settingsName} failed: cannot create`);
     } finally {
       host.kill();
       await home.remove();
