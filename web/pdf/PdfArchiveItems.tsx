@@ -70,10 +70,21 @@ function FileName({ name, className = '' }: { name: string; className?: string }
     observer.observe(element);
     return () => observer.disconnect();
   }, [name]);
+  const cut = shown !== name;
+  // A cut name is drawn for the eye only; the whole name stays the element's text.
   return (
-    <div ref={ref} className={`line-clamp-2 min-w-0 break-all ${className}`} title={name} data-testid="pdf-name">
-      {shown}
-    </div>
+    <>
+      {cut && <span className="sr-only">{name}</span>}
+      <div
+        ref={ref}
+        className={`line-clamp-2 min-w-0 break-all ${className}`}
+        title={name}
+        aria-hidden={cut || undefined}
+        data-testid="pdf-name"
+      >
+        {shown}
+      </div>
+    </>
   );
 }
 
