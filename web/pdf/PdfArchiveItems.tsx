@@ -1,6 +1,8 @@
+import { useLayoutEffect, useRef, useState } from 'react';
 import { Calculator, Download, Eye, File, FileText, QrCode, Receipt, Trash2, type LucideIcon } from 'lucide-react';
 import { fieldText } from '../common/text';
 import { formatDateTime, formatShortDate } from '../i18n/dateFormat';
+import { middleCut } from './nameCut';
 import { pdfTypeBadge, type BadgeIcon } from './pdfListRules';
 import type { SavedPDF } from './pdfTypes';
 
@@ -35,6 +37,54 @@ function TypeBadge({ type, t }: { type: unknown; t: (key: string) => string }) {
       <Icon className="h-3 w-3" aria-hidden="true" />
       {badge.literal ? badge.text : t(badge.text)}
     </span>
+  );
+}
+
+let measureContext: CanvasRenderingContext2D | null | undefined;
+
+/**
+ * A file name on up to two lines, cut in the middle when longer: names of one kind share their
+ * beginning, and an end cut off would make two documents read the same.
+ */
+function FileName({ name, className = '' }: { name: string; className?: string }) {
+  const ref = useRef<HTMLDivElement>(null);
+  const [shown, setShown] = useState(name);
+  useLayoutEffect(() => {
+    const element = ref.current;
+    if (!element) return;
+    const fit = () => {
+      const width = element.clientWidth;
+      // No layout (a hidden view): the whole name until there is one.
+      if (width === 0) return setShown(name);
+      measureContext ??= document.createElement('canvas').getContext('2d');
+      if (!measureContext) return setShown(name);
+      const style = getComputedStyle(element);
+      measureContext.font = `${style.fontStyle} ${style.fontWeight} ${style.fontSize} ${style.fontFamily}`;
+      const ctx = measureContext;
+      // A pixel of slack per line against rounding between canvas and layout.
+      setShown(middleCut(name, width - 2, 2, (text) => ctx.measureText(text).width));
+    };
+    fit();
+    if (typeof ResizeObserver === 'undefined') return;
+    const observer = new ResizeObserver(fit);
+    observer.observe(element);
+    return () => observer.disconnect();
+  }, [name]);
+  const cut = shown !== name;
+  // A cut name is drawn for the eye only; the whole name stays the element's text.
+  return (
+    <>
+      {cut && <span className="sr-only">{name}</span>}
+      <div
+        ref={ref}
+        className={`line-clamp-2 min-w-0 break-all ${className}`}
+        title={name}
+        aria-hidden={cut || undefined}
+        data-testid="pdf-name"
+      >
+        {shown}
+      </div>
+    </>
   );
 }
 
@@ -92,8 +142,8 @@ export function PdfCards({ pdfs, language, t, ...actions }: ItemsProps) {
             className="flex min-w-0 flex-col gap-3 rounded-xl border border-slate-700 bg-slate-800/50 p-4 transition hover:border-indigo-500/50"
           >
             <div className="flex items-start justify-between gap-2">
-              <h3 className="min-w-0 truncate font-semibold text-white" title={name}>
-                {name}
+              <h3 className="min-w-0 flex-1">
+                <FileName name={name} className="font-semibold text-white" />
               </h3>
               <TypeBadge type={fieldText(pdf, 'type')} t={t} />
             </div>
@@ -129,8 +179,8 @@ export function PdfTable({ pdfs, language, t, ...actions }: ItemsProps) {
             const name = fieldText(pdf, 'fileName');
             return (
               <tr key={`${fieldText(pdf, 'id')}-${index}`} className="hover:bg-slate-800/50" data-testid="pdf-row">
-                <td className="truncate px-3 py-2 text-white" title={name}>
-                  {name}
+                <td className="px-3 py-2 text-white">
+                  <FileName name={name} />
                 </td>
                 <td className="px-3 py-2">
                   <TypeBadge type={fieldText(pdf, 'type')} t={t} />

@@ -129,6 +129,14 @@ describe('delivery note', () => {
     expect(all.filter((p) => p.texts.some((t) => t.size === 48))).toEqual([all[0]]);
   });
 
+  it('prints every row number of a 200-line note whole on one line of the # column', async () => {
+    const all = await pages(sampleOrder(200));
+    // The # column runs from 20 to 32 mm; a number cut in two reads as two runs there ("19" over "3").
+    const numbers = all.flatMap((page) => page.texts.filter((t) => t.x >= 20 && t.x < 32 && /^\d+$/.test(t.str)));
+    expect(numbers.map((t) => t.str)).toEqual(Array.from({ length: 200 }, (_, i) => String(i + 1)));
+    for (const n of numbers) expect(n.x + n.width).toBeLessThanOrEqual(32);
+  });
+
   it('refuses an order without lines', async () => {
     await expect(note({ id: 'X', items: [] })).rejects.toThrow(NO_LINES_ERROR);
     await expect(note({ id: 'X' })).rejects.toThrow(NO_LINES_ERROR);

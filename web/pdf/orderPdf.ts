@@ -233,7 +233,8 @@ export async function generateOrderPDFBlob(
       lineWidth: 0.2,
     },
     columnStyles: {
-      0: { cellWidth: 12, halign: 'center' },
+      // 4 mm side padding leaves 4 mm, too little for "100"; the number keeps the vertical padding.
+      0: { cellWidth: 12, halign: 'center', cellPadding: { top: 4, bottom: 4, left: 1, right: 1 } },
       1: { cellWidth: 38 },
       2: { cellWidth: 38 },
       3: { cellWidth: 50 },

@@ -9,6 +9,8 @@ export interface ReadBackText {
   x: number;
   y: number;
   size: number;
+  /** Advance width of the run. */
+  width: number;
 }
 
 export interface ReadBackPage {
@@ -60,6 +62,7 @@ export async function readPdf(data: Blob | Uint8Array): Promise<ReadBackPage[]> 
         x: round(e * PT_TO_MM),
         y: round(height - f * PT_TO_MM),
         size: round(Math.hypot(a, b)),
+        width: round(item.width * PT_TO_MM),
       });
     }
     pages.push({

@@ -115,6 +115,32 @@ describe('label sheets', () => {
     expect(off[0].texts.map((t) => t.str)).toEqual(['Shure SM58', 'Audio']);
   });
 
+  it.each(Object.entries(QR_LABEL_PRESETS))(
+    'preset %s: a long name stops before the serial and every text stays inside the frame',
+    async (id, preset) => {
+      const company = 'Eventos Ñandú São Açaí €';
+      const serial = 'LONG-SERIAL-0123456789-ABCDEFGHIJ-9999';
+      const items = [item(1, { serialNumber: serial, category: 'Iluminación', status: 'Mantenimiento' })];
+      const [page] = await readPdf(await generateQRStickerPDF(payload(id, items), company, '', {}));
+      const compact = id === 'a4-grid';
+      const m = compact ? 2 : 4;
+      const frame = { x: m, y: m, w: preset.width / preset.columns - 2 * m, h: preset.height / preset.rows - 2 * m };
+      const headerY = frame.y + (compact ? 3.5 : 9.5);
+      const header = page.texts.filter((t) => Math.abs(t.y - headerY) < 0.01).sort((a, b) => a.x - b.x);
+      expect(header).toHaveLength(2);
+      const [name, shownSerial] = header;
+      const full = company.toUpperCase();
+      expect(name.str === full || (name.str.endsWith('…') && full.startsWith(name.str.slice(0, -1)))).toBe(true);
+      expect(serial.startsWith(shownSerial.str)).toBe(true);
+      expect(name.x + name.width).toBeLessThan(shownSerial.x);
+      for (const t of page.texts) {
+        expect(t.x, t.str).toBeGreaterThanOrEqual(frame.x);
+        expect(t.x + t.width, t.str).toBeLessThanOrEqual(frame.x + frame.w);
+      }
+      for (const t of header) expect(t.y - t.size * (25.4 / 72)).toBeGreaterThan(frame.y);
+    },
+  );
+
   it('gives one empty page for no items and refuses an unknown preset', async () => {
     const pages = await readPdf(await generateQRStickerPDF(payload('thermal-80', []), 'Acme', '', {}));
     expect(pages).toHaveLength(1);

@@ -3,7 +3,7 @@
 import { fieldText } from '../common/text';
 import { hasOwn } from '../common/ownKey';
 import { labelContent } from '../common/labelContent';
-import { drawRule, firstLine, PDF_COLORS, readFrameSettings, setStyle, type Rgb } from './pdfFrame';
+import { drawRule, firstLine, fitLine, PDF_COLORS, readFrameSettings, setStyle, type Rgb } from './pdfFrame';
 import { pdfSafeText } from './pdfText';
 import { docBlob, loadPdfWriter, type PdfDoc } from './pdfWriter';
 import type { PdfDocSettings, QrPayload, QrPresetId } from './pdfTypes';
@@ -130,14 +130,22 @@ function drawLabel(
   const top = y + pick(3, 6);
   const hh = pick(4, 7);
   drawRule(doc, x + 1, top + hh - 2, x + bw - 1, top + hh - 2, 0.2, PDF_COLORS.border);
-  if (s.payload.includeBrand) {
-    setStyle(doc, s.font, 'bold', pick(5, 9), s.primary);
-    doc.text(pdfSafeText(s.header.toUpperCase()), x + pick(2, 4), top + hh - 3.5);
-  }
   const serial = fieldText(item, 'serialNumber');
+  const serialStyle = () => setStyle(doc, s.font, 'normal', pick(4, 7), [120, 120, 120]);
+  let shownSerial = '';
   if (s.payload.includeSerial && serial !== '' && serial !== 'N/A') {
-    setStyle(doc, s.font, 'normal', pick(4, 7), [120, 120, 120]);
-    doc.text(firstLine(doc, serial, 0.45 * bw), x + bw - pick(2, 4), top + hh - 3.5, { align: 'right' });
+    serialStyle();
+    shownSerial = firstLine(doc, serial, 0.45 * bw);
+  }
+  if (s.payload.includeBrand) {
+    // The name takes what the serial leaves, so the two never overlap and the name stays on the label.
+    const serialRoom = shownSerial === '' ? 0 : doc.getTextWidth(shownSerial) + pick(1, 2);
+    setStyle(doc, s.font, 'bold', pick(5, 9), s.primary);
+    doc.text(fitLine(doc, s.header.toUpperCase(), bw - 2 * pick(2, 4) - serialRoom), x + pick(2, 4), top + hh - 3.5);
+  }
+  if (shownSerial !== '') {
+    serialStyle();
+    doc.text(shownSerial, x + bw - pick(2, 4), top + hh - 3.5, { align: 'right' });
   }
 
   const b = top + hh + pick(2, 4);
