@@ -235,7 +235,10 @@ export function PdfConfigEditor({ onClose }: { onClose?: () => void }) {
         <PdfConfigForm config={config} onChange={editor.change} />
       </div>
 
-      <footer className="sticky bottom-0 flex justify-end gap-3 border-t border-slate-700 bg-slate-900 px-6 py-4">
+      <footer
+        className="sticky bottom-0 flex justify-end gap-3 border-t border-slate-700 bg-slate-900 px-6 py-4"
+        data-dialog-footer=""
+      >
         {onClose && (
           <button
             type="button"
