@@ -56,6 +56,30 @@ const CLIENTS = [
   },
 ];
 
+// One order of three lines, enough to fill the edit dialog past the window's height.
+const ORDERS = [
+  {
+    id: 'ORD-000501',
+    orderNumber: 'ORD-000501',
+    clientName: 'Ana',
+    eventName: 'Congreso Regional',
+    location: 'Centro de Convenciones',
+    dispatchDate: '2026-12-16',
+    dispatchDateTime: '2026-12-16T08:00',
+    items: INVENTORY.slice(0, 3).map((item) => ({
+      itemId: item.id,
+      brand: item.brand,
+      model: item.model,
+      category: item.category,
+      serialNumber: item.serialNumber,
+      quantityOut: 1,
+    })),
+    itemsCount: 3,
+    status: 'Activa',
+    createdAt: STAMP,
+  },
+];
+
 /** Whether the element's box lies wholly in the window and nothing else covers its centre. */
 async function inView(locator: Locator) {
   return locator.evaluate(
@@ -139,13 +163,27 @@ const DIALOGS: ReadonlyArray<[string, (page: Page) => Promise<unknown>, (d: Loca
     (d) => d.getByRole('button', { name: 'Sí, Eliminar' }),
   ],
   ['order modal', (page) => openOrderModal(page), (d) => d.locator('#tour-order-submit')],
+  [
+    'order edit',
+    async (page) => {
+      await openView(page, 'orders');
+      await page.getByTestId('order-card').first().getByTitle('Editar').click();
+    },
+    (d) => d.getByRole('button', { name: 'Guardar Cambios' }),
+  ],
 ];
 
 describe(`the minimum window (${WIDTH} x ${HEIGHT}) in Chromium`, () => {
   const app = appSuite();
   const start = async () => {
     const opened = await openApp(app, {
-      prepare: (c) => c.addInitScript(seedLegacyCollections, { keys: LS_KEYS, inventory: INVENTORY, clients: CLIENTS }),
+      prepare: (c) =>
+        c.addInitScript(seedLegacyCollections, {
+          keys: LS_KEYS,
+          inventory: INVENTORY,
+          clients: CLIENTS,
+          orders: ORDERS,
+        }),
     });
     await opened.page.setViewportSize({ width: WIDTH, height: HEIGHT });
     return opened;
@@ -169,6 +207,29 @@ describe(`the minimum window (${WIDTH} x ${HEIGHT}) in Chromium`, () => {
     }
     const fine = { close: true, primary: true, oneScrollingBody: true };
     expect(results).toEqual(Object.fromEntries(DIALOGS.map(([name]) => [name, fine])));
+    expect(pageErrors).toEqual([]);
+    await context.close();
+  });
+
+  it('keeps every section of the order edit dialog in its one scrolling body, never under its footer', async () => {
+    const { context, page, pageErrors } = await start();
+    await openView(page, 'orders');
+    await page.getByTestId('order-card').first().getByTitle('Editar').click();
+    const d = page.getByTestId('order-edit-dialog');
+    const body = d.locator('[data-dialog-body]');
+    const footer = d.locator('[data-dialog-footer]');
+    const add = body.getByRole('button', { name: '+ Agregar a la orden' });
+    const lines = body.getByTestId('edit-line');
+    await expect(lines.count()).resolves.toBe(3);
+    await expect(footer.getByRole('button', { name: 'Guardar Cambios' }).count()).resolves.toBe(1);
+    await expect(inView(footer.getByRole('button', { name: 'Cancelar' }))).resolves.toBe(true);
+    // Each part of the body, scrolled to, is seen whole and not covered by the footer.
+    for (const part of [add, ...(await lines.all())]) {
+      await part.scrollIntoViewIfNeeded();
+      await expect(inView(part)).resolves.toBe(true);
+      const [partBox, footerBox] = [await part.boundingBox(), await footer.boundingBox()];
+      expect(partBox!.y + partBox!.height).toBeLessThanOrEqual(footerBox!.y + 0.5);
+    }
     expect(pageErrors).toEqual([]);
     await context.close();
   });

@@ -44,8 +44,11 @@ const ORDERS = [
     location: 'Teatro',
     dispatchDate: '2026-12-16',
     dispatchDateTime: '2026-12-16T08:00',
-    items: [{ itemId: 'CV-1001', brand: 'Yamaha', model: 'CL5', quantityOut: 3 }],
-    itemsCount: 1,
+    items: [
+      { itemId: 'CV-1001', brand: 'Yamaha', model: 'CL5', quantityOut: 3 },
+      { itemId: 'CV-9', brand: 12345, model: null, quantityOut: 1 },
+    ],
+    itemsCount: 2,
     status: 'Activa',
     createdAt: STAMP,
   },
@@ -212,7 +215,7 @@ describe('screens in the minimum window with odd records', () => {
       },
     },
     {
-      name: 'order edit',
+      name: 'order edit of a two-line order',
       open: async (page) => {
         await openView(page, 'orders', '#tour-create-order');
         await page.getByTestId('order-card').first().getByTitle('Editar').click();

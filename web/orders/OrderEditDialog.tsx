@@ -81,6 +81,24 @@ export function OrderEditDialog({ order, initial, inventory, onCancel, onSave, s
         panelClassName="max-w-2xl"
         className="z-[60]"
         testId="order-edit-dialog"
+        footer={
+          <div className="flex justify-end gap-3">
+            <button
+              type="button"
+              onClick={onCancel}
+              className="rounded-lg bg-slate-700 px-4 py-2 text-sm text-white hover:bg-slate-600"
+            >
+              {t('orders.cancel')}
+            </button>
+            <button
+              type="button"
+              onClick={() => onSave(values)}
+              className="rounded-lg bg-indigo-600 px-4 py-2 text-sm font-medium text-white hover:bg-indigo-500"
+            >
+              {t('orders.saveChanges')}
+            </button>
+          </div>
+        }
         title={
           <span className="flex items-center gap-2">
             <Pencil className="h-5 w-5 text-indigo-400" aria-hidden="true" />
@@ -167,22 +185,6 @@ export function OrderEditDialog({ order, initial, inventory, onCancel, onSave, s
               </ul>
             )}
           </div>
-        </div>
-        <div className="sticky bottom-0 -mx-6 -mb-6 mt-6 flex justify-end gap-3 border-t border-slate-700 bg-slate-900 px-6 py-4">
-          <button
-            type="button"
-            onClick={onCancel}
-            className="rounded-lg bg-slate-700 px-4 py-2 text-sm text-white hover:bg-slate-600"
-          >
-            {t('orders.cancel')}
-          </button>
-          <button
-            type="button"
-            onClick={() => onSave(values)}
-            className="rounded-lg bg-indigo-600 px-4 py-2 text-sm font-medium text-white hover:bg-indigo-500"
-          >
-            {t('orders.saveChanges')}
-          </button>
         </div>
       </DialogOverlay>
       {picking && <EquipmentPicker inventory={inventory} onClose={() => setPicking(false)} onAdd={addItem} t={t} />}

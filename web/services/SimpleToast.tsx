@@ -1,6 +1,17 @@
-import { createContext, useCallback, useContext, useEffect, useMemo, useRef, useState, type ReactNode } from 'react';
+import {
+  createContext,
+  useCallback,
+  useContext,
+  useEffect,
+  useLayoutEffect,
+  useMemo,
+  useRef,
+  useState,
+  type ReactNode,
+} from 'react';
 import { CircleAlert, CircleCheckBig, CircleX, X, type LucideIcon } from 'lucide-react';
 import { ownValue } from '../common/ownKey';
+import { TOAST_CLEAR_SELECTOR, TOAST_EDGE_PX, toastBottomOffset } from './toastPlacement';
 
 export type ToastType = 'success' | 'error' | 'warning' | 'info';
 
@@ -60,7 +71,7 @@ function ToastItem({ toast, onClose }: { toast: Toast; onClose: (id: string) => 
       className={`pointer-events-auto flex items-center gap-3 w-full max-w-md px-4 py-3 rounded-xl border backdrop-blur-md shadow-2xl shadow-black/50 transition-[translate,opacity] duration-300 ease-out starting:translate-x-full starting:opacity-0 ${style.box}`}
     >
       <Icon className={`w-5 h-5 shrink-0 ${style.icon}`} aria-hidden="true" />
-      <p className="flex-1 text-sm font-medium break-words">{toast.message}</p>
+      <p className="min-w-0 flex-1 text-sm font-medium wrap-anywhere">{toast.message}</p>
       <button
         type="button"
         onClick={() => onClose(toast.id)}
@@ -105,11 +116,36 @@ export function SimpleToastProvider({ children }: { children: ReactNode }) {
 
   const value = useMemo(() => ({ showToast }), [showToast]);
 
+  // While toasts show, the column follows the dialogs opening and closing under it.
+  const column = useRef<HTMLDivElement>(null);
+  const [bottom, setBottom] = useState(TOAST_EDGE_PX);
+  const shown = toasts.length > 0;
+  useLayoutEffect(() => {
+    if (!shown) return;
+    let frame = 0;
+    const place = () => {
+      const box = column.current?.getBoundingClientRect();
+      if (box) {
+        const obstacles = Array.from(document.querySelectorAll(TOAST_CLEAR_SELECTOR), (e) => e.getBoundingClientRect());
+        const next = toastBottomOffset(obstacles, box, window.innerHeight);
+        setBottom((current) => (current === next ? current : next));
+      }
+      frame = requestAnimationFrame(place);
+    };
+    place();
+    return () => cancelAnimationFrame(frame);
+  }, [shown]);
+
   return (
     <SimpleToastContext.Provider value={value}>
       {children}
       {toasts.length > 0 && (
-        <div className="fixed bottom-6 right-6 z-[9999] flex flex-col items-end gap-3 pointer-events-none">
+        <div
+          ref={column}
+          style={{ bottom }}
+          data-testid="toast-column"
+          className="fixed right-6 z-[9999] flex max-w-[calc(100vw-3rem)] flex-col items-end gap-3 pointer-events-none"
+        >
           {toasts.map((toast) => (
             <ToastItem key={toast.id} toast={toast} onClose={removeToast} />
           ))}

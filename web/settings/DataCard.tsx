@@ -1,5 +1,5 @@
 import { useEffect, useRef, useState } from 'react';
-import { Database, Download, RotateCcw, Upload } from 'lucide-react';
+import { Database, Download, RotateCcw, Upload, X } from 'lucide-react';
 import { useLanguage } from '../i18n/LanguageContext';
 import { confirm } from '../services/native';
 import { flushPendingWrites } from '../data/db';
@@ -11,6 +11,7 @@ import {
   importConfirmMessage,
   parseSettingsBackup,
   RELOAD_AFTER_MS,
+  type CollectionsImportOutcome,
   resetSettings,
   restoreSettingsBackup,
   settingsBackupFileName,
@@ -32,6 +33,8 @@ export interface DataCardProps {
   /** Reloads the page; tests hand in their own. */
   reload?: () => void;
 }
+
+const IMPORT_FAILED: CollectionsImportOutcome = 'failed';
 
 function pickJsonFile(): Promise<File | null> {
   return new Promise((resolve) => {
@@ -57,6 +60,7 @@ export function DataCard(props: DataCardProps) {
   const { t } = useLanguage();
   const [resetOpen, setResetOpen] = useState(false);
   const [collectionsStep, setCollectionsStep] = useState(false);
+  const [collectionsFailed, setCollectionsFailed] = useState(false);
   const reloadTimer = useRef<number | undefined>(undefined);
   useEffect(() => () => window.clearTimeout(reloadTimer.current), []);
 
@@ -111,9 +115,19 @@ export function DataCard(props: DataCardProps) {
     }
   };
 
-  const finishCollectionsStep = (importCollections: boolean) => {
+  const finishCollectionsStep = async (importCollections: boolean) => {
     setCollectionsStep(false);
-    void reloadAfter(importCollections ? onImportData : undefined);
+    if (!importCollections || !onImportData) return void reloadAfter();
+    let outcome: unknown;
+    try {
+      outcome = await onImportData();
+    } catch (error) {
+      console.error('❌ Error al importar colecciones:', error);
+      outcome = IMPORT_FAILED;
+    }
+    // A reload would take the error away before it is read: the page stays as it is.
+    if (outcome === IMPORT_FAILED) setCollectionsFailed(true);
+    else void reloadAfter();
   };
 
   const resetAll = () => {
@@ -156,13 +170,34 @@ export function DataCard(props: DataCardProps) {
         >
           <p className="mb-3 text-sm text-indigo-200">{t('settings.data.collectionsStep')}</p>
           <div className="flex flex-wrap gap-2">
-            <button type="button" className={primaryButton} onClick={() => finishCollectionsStep(true)}>
+            <button type="button" className={primaryButton} onClick={() => void finishCollectionsStep(true)}>
               {t('settings.data.importCollections')}
             </button>
-            <button type="button" className={secondaryButton} onClick={() => finishCollectionsStep(false)}>
+            <button type="button" className={secondaryButton} onClick={() => void finishCollectionsStep(false)}>
               {t('settings.data.skipCollections')}
             </button>
           </div>
+        </div>
+      )}
+      {collectionsFailed && (
+        <div
+          role="alert"
+          className="mt-4 flex items-start gap-3 rounded-lg border border-red-500/40 bg-red-500/10 p-4 text-sm text-red-300"
+          data-testid="collections-import-failed"
+          ref={(node) => node?.scrollIntoView?.({ block: 'nearest' })}
+        >
+          <p className="min-w-0 flex-1">
+            ❌ {t('settings.data.importError')}. {t('settings.data.collectionsImportFailed')}
+          </p>
+          <button
+            type="button"
+            onClick={() => setCollectionsFailed(false)}
+            aria-label={t('common.close')}
+            title={t('common.close')}
+            className="shrink-0 rounded p-1 hover:bg-red-500/20"
+          >
+            <X className="h-4 w-4" aria-hidden="true" />
+          </button>
         </div>
       )}
       {resetOpen && (

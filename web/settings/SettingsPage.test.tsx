@@ -194,6 +194,30 @@ describe('data card', () => {
     expect(reload).toHaveBeenCalledTimes(1);
   });
 
+  it.each([
+    ['is refused', () => Promise.resolve('failed' as const)],
+    ['throws', () => Promise.reject(new Error('truncated'))],
+  ])('a collections import that %s keeps the page: no reload, the error stays until closed', async (_, run) => {
+    vi.spyOn(console, 'error').mockImplementation(() => {});
+    pickFile(JSON.stringify({ version: '2.0.0', exportedAt: '2026-12-18T02:30:00.000Z', data: { a: 1 } }));
+    vi.spyOn(window, 'confirm').mockReturnValue(true);
+    renderCard({ onImportData: vi.fn(run) });
+    fireEvent.click(screen.getByRole('button', { name: 'Importar Datos' }));
+    await screen.findByTestId('collections-step');
+    vi.useFakeTimers();
+    fireEvent.click(screen.getByRole('button', { name: 'Importar colecciones' }));
+    await act(() => vi.advanceTimersByTimeAsync(10_000));
+    expect(reload).not.toHaveBeenCalled();
+    expect(screen.getByRole('alert')).toHaveTextContent(
+      '❌ Error al importar los datos. Las colecciones no se restauraron. Los ajustes ya importados se conservan.',
+    );
+    expect(localStorage.getItem('a')).toBe('1');
+    fireEvent.click(screen.getByRole('button', { name: 'Cerrar' }));
+    expect(screen.queryByRole('alert')).toBeNull();
+    await act(() => vi.advanceTimersByTimeAsync(10_000));
+    expect(reload).not.toHaveBeenCalled();
+  });
+
   it('a declined confirmation writes nothing; a file that is not a settings backup is refused', async () => {
     vi.spyOn(console, 'error').mockImplementation(() => {});
     pickFile(JSON.stringify({ version: '2.0.0', exportedAt: 'x', data: { a: 1 } }));

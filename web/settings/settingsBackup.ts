@@ -8,6 +8,12 @@ export const SETTINGS_BACKUP_VERSION = '2.0.0';
 export const SETTINGS_BACKUP_APP = 'Corvantis';
 export const RELOAD_AFTER_MS = 2000;
 
+/**
+ * How the main screen's collections import ended. After a failure the page does not reload:
+ * the message must stay until the user has read it.
+ */
+export type CollectionsImportOutcome = 'imported' | 'nothing-chosen' | 'failed';
+
 /** Per-device preferences: never exported, never reset. */
 const DEVICE_KEYS: readonly string[] = [LS_KEYS.language, LS_KEYS.theme, LS_KEYS.sidebarCollapsed];
 const RESET_KEEPS: readonly string[] = [...DEVICE_KEYS, LS_KEYS.appConfig];

@@ -123,14 +123,21 @@ describe('collections backup, import and reset of the main screen', () => {
 
   it('a refused file or a cancelled choice changes nothing', async () => {
     const settings = await openSettings();
-    chooseFile('[{"id": "CV-9"}]');
-    await act(() => settings().onImportData!());
+    const outcomes: unknown[] = [];
+    const importOnce = () =>
+      act(async () => {
+        outcomes.push(await settings().onImportData!());
+      });
+    chooseFile('{"inventory": [{"id": "CV-9"}');
+    await importOnce();
     await screen.findByText('❌ Error al importar los datos');
     chooseFile('{"clients": [], "quotes": [{"nombre": "sin id"}]}');
-    await act(() => settings().onImportData!());
+    await importOnce();
     chooseFile(null);
-    await act(() => settings().onImportData!());
+    await importOnce();
     expect(screen.getAllByText('❌ Error al importar los datos')).toHaveLength(2);
+    // The settings page reloads only after an import that did not fail.
+    expect(outcomes).toEqual(['failed', 'failed', 'nothing-chosen']);
     vi.spyOn(window, 'confirm').mockReturnValue(false);
     await act(() => settings().onResetData!());
     expect(await storeContents()).toEqual(COLLECTIONS);

@@ -4,7 +4,7 @@ import { LanguageProvider } from '../i18n/LanguageContext';
 import { translate } from '../i18n/translate';
 import {
   buildMainShortcuts,
-  closeOpenDialogs,
+  closeTopDialog,
   displayKeys,
   findShortcut,
   isApplePlatform,
@@ -13,6 +13,9 @@ import {
 } from './shortcuts';
 import { useKeyboardShortcuts } from './useKeyboardShortcuts';
 import { KeyboardShortcutsHelp } from './KeyboardShortcutsHelp';
+import { SimpleToastProvider } from '../services/SimpleToast';
+import { PDFConfigProvider } from '../services/PDFConfigContext';
+import { PdfConfigEditor } from '../settings/pdfEditor/PdfConfigEditor';
 
 const t = (key: string) => translate('es', key);
 
@@ -172,7 +175,7 @@ describe('Escape and the help dialog', () => {
     host.innerHTML =
       '<div class="fixed inset-0"><button class="text-slate-4000 hover:text-slate-400">OK</button></div>';
     host.querySelector('button')!.addEventListener('click', confirm);
-    expect(closeOpenDialogs(host)).toBe(0);
+    expect(closeTopDialog(host)).toBe(true);
     expect(confirm).not.toHaveBeenCalled();
   });
 
@@ -207,5 +210,96 @@ describe('Escape and the help dialog', () => {
     expect(typeof window.openKeyboardShortcuts).toBe('function');
     unmount();
     expect(window.openKeyboardShortcuts).toBeUndefined();
+  });
+});
+
+describe('Escape closes the top layer only', () => {
+  // Each overlay's close button records its name; inline z-index stands for the classes.
+  const layers: Array<{ name: string; html: string; closed: string }> = [
+    {
+      name: 'a confirmation inside a dialog',
+      html: `<div class="fixed inset-0" style="z-index:50"><button class="text-slate-400" data-name="editor"></button>
+        <div class="fixed inset-0" style="z-index:60"><button class="text-slate-400" data-name="confirm"></button></div></div>`,
+      closed: 'confirm',
+    },
+    {
+      name: "a confirmation inside a dialog, placed before the dialog's own close button",
+      html: `<div class="fixed inset-0"><div class="fixed inset-0"><button class="text-slate-400" data-name="confirm"></button></div>
+        <button class="text-slate-400" data-name="editor"></button></div>`,
+      closed: 'confirm',
+    },
+    {
+      name: 'a preview above the calendar',
+      html: `<div class="fixed inset-0" style="z-index:80"><button class="text-slate-400" data-name="calendar"></button></div>
+        <div class="fixed inset-0" style="z-index:90"><button class="text-slate-400" data-name="preview"></button></div>`,
+      closed: 'preview',
+    },
+    {
+      name: 'a higher level drawn earlier in the page',
+      html: `<div class="fixed inset-0" style="z-index:100"><button class="text-slate-400" data-name="bin-confirm"></button></div>
+        <div class="fixed inset-0" style="z-index:50"><button class="text-slate-400" data-name="order-modal"></button></div>`,
+      closed: 'bin-confirm',
+    },
+    {
+      name: 'two dialogs on one level',
+      html: `<div class="fixed inset-0"><button class="text-slate-400" data-name="edit"></button></div>
+        <div class="fixed inset-0"><button class="text-slate-400" data-name="picker"></button></div>`,
+      closed: 'picker',
+    },
+  ];
+
+  it.each(layers)('$name: only "$closed" closes', ({ html, closed }) => {
+    const host = document.createElement('div');
+    host.innerHTML = html;
+    document.body.appendChild(host);
+    const pressed: string[] = [];
+    host.querySelectorAll('button').forEach((b) => b.addEventListener('click', () => pressed.push(b.dataset.name!)));
+    const list = mainList().list;
+    const escape = list.find((s) => s.key === 'Escape')!;
+    escape.action();
+    expect(pressed).toEqual([closed]);
+    host.remove();
+  });
+
+  it('the PDF editor keeps its pending changes when Escape closes its confirmation', () => {
+    localStorage.setItem('corvantis_language', 'es');
+    const onClose = vi.fn();
+    function Settings() {
+      useKeyboardShortcuts(mainList().list);
+      return (
+        <div className="fixed inset-0 z-50">
+          <PdfConfigEditor onClose={onClose} />
+        </div>
+      );
+    }
+    render(
+      <LanguageProvider>
+        <SimpleToastProvider>
+          <PDFConfigProvider>
+            <Settings />
+          </PDFConfigProvider>
+        </SimpleToastProvider>
+      </LanguageProvider>,
+    );
+    fireEvent.click(screen.getByRole('button', { name: /Moderno/ }));
+    fireEvent.click(screen.getByRole('button', { name: 'Restaurar configuración predeterminada' }));
+    expect(screen.getByTestId('pdf-config-confirm')).toBeInTheDocument();
+    fireEvent.keyDown(window, { key: 'Escape' });
+    expect(screen.queryByTestId('pdf-config-confirm')).toBeNull();
+    expect(screen.getByTestId('pdf-pending')).toBeInTheDocument();
+
+    // The preset delete confirmation, which the editor's own Escape did not know about.
+    fireEvent.click(screen.getByRole('button', { name: 'Guardar preset actual' }));
+    fireEvent.change(screen.getByPlaceholderText('Nombre del preset...'), { target: { value: 'Mío' } });
+    fireEvent.click(screen.getByRole('button', { name: 'Guardar' }));
+    fireEvent.click(screen.getByRole('button', { name: 'Eliminar preset Mío' }));
+    expect(screen.getByTestId('pdf-config-confirm')).toBeInTheDocument();
+    fireEvent.keyDown(window, { key: 'Escape' });
+    expect(screen.queryByTestId('pdf-config-confirm')).toBeNull();
+    expect(screen.getByTestId('pdf-pending')).toBeInTheDocument();
+    expect(onClose).not.toHaveBeenCalled();
+
+    fireEvent.keyDown(window, { key: 'Escape' });
+    expect(onClose).toHaveBeenCalledTimes(1);
   });
 });

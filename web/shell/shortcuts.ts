@@ -1,6 +1,8 @@
 // The main screen's keyboard shortcuts: records, builders, matching and the help entries.
 // Mod is Command on Apple platforms and Control elsewhere; the other key is not looked at.
 
+import { closeButtonOf, topOverlay } from '../common/dialogLayers';
+
 export interface ShortcutDefinition {
   key: string;
   /** Needs the Mod key; when false the Mod key must not be held. */
@@ -87,20 +89,14 @@ export function displayKeys(keys: string, apple: boolean): string {
 }
 
 /**
- * Presses the close button of every open dialog: in each full-window overlay (classes
- * `fixed` and `inset-0`) the first button carrying the class `text-slate-400`. The class
- * is matched as a whole word, so "hover:text-slate-400" on a confirm button never counts.
+ * Presses the close button of the dialog drawn on top, and of no other: Escape closes one
+ * layer at a time. False when no dialog is open.
  */
-export function closeOpenDialogs(root: ParentNode = document): number {
-  let pressed = 0;
-  for (const overlay of Array.from(root.querySelectorAll('.fixed.inset-0'))) {
-    const close = Array.from(overlay.querySelectorAll('button')).find((b) => b.classList.contains('text-slate-400'));
-    if (close) {
-      close.click();
-      pressed += 1;
-    }
-  }
-  return pressed;
+export function closeTopDialog(root: ParentNode = document): boolean {
+  const top = topOverlay(root);
+  if (top === null) return false;
+  closeButtonOf(top)?.click();
+  return true;
 }
 
 /** Focuses and selects the first input whose placeholder holds `text`; false when there is none. */
@@ -148,8 +144,8 @@ export function buildMainShortcuts(o: MainShortcutOptions): ShortcutDefinition[]
     action(
       'Escape',
       () => {
-        if (o.orderModalOpen) o.closeOrderModal();
-        closeOpenDialogs();
+        // The order modal is an overlay too; this covers it while its code still loads.
+        if (!closeTopDialog() && o.orderModalOpen) o.closeOrderModal();
       },
       o.t('shortcuts.closeModals'),
       false,

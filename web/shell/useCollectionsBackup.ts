@@ -7,6 +7,7 @@ import { LS_KEYS } from '../data/storageKeys';
 import { safeRemoveItem } from '../common/safeStorage';
 import { assertLanded, downloadText } from '../common/download';
 import { confirm } from '../services/native';
+import type { CollectionsImportOutcome } from '../settings/settingsBackup';
 import {
   backupFileName,
   buildBackupText,
@@ -92,10 +93,10 @@ export function useCollectionsBackup(options: CollectionsBackupOptions) {
     }
   }, []);
 
-  const onImportData = useCallback(async () => {
+  const onImportData = useCallback(async (): Promise<CollectionsImportOutcome> => {
     const { pickFile = pickJsonFile } = latest.current;
     const file = await pickFile();
-    if (!file) return;
+    if (!file) return 'nothing-chosen';
     const { collections, t, showToast } = latest.current;
     try {
       const read = readBackup(await readFileText(file));
@@ -107,9 +108,11 @@ export function useCollectionsBackup(options: CollectionsBackupOptions) {
       for (const member of members) collections[member].setData(read.changes[member] as never[]);
       await flushPendingWrites();
       showToast(`✅ ${t('settings.data.importSuccess')}`, 'success');
+      return 'imported';
     } catch (error) {
       console.error('Error importando datos:', error);
       showToast(`❌ ${t('settings.data.importError')}`, 'error');
+      return 'failed';
     }
   }, []);
 

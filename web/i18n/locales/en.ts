@@ -495,6 +495,7 @@ export const en: TranslationTable = {
         'Settings imported. Do you also want to import the collections file (inventory, clients, orders and quotes)?',
       importCollections: 'Import collections',
       skipCollections: 'Skip and reload',
+      collectionsImportFailed: 'The collections were not restored. The settings already imported are kept.',
     },
     shortcuts: {
       title: 'Keyboard shortcuts',

@@ -495,6 +495,7 @@ export const es = {
         'Ajustes importados. ¿Quieres importar también el archivo de colecciones (inventario, clientes, órdenes y cotizaciones)?',
       importCollections: 'Importar colecciones',
       skipCollections: 'Omitir y recargar',
+      collectionsImportFailed: 'Las colecciones no se restauraron. Los ajustes ya importados se conservan.',
     },
     shortcuts: {
       title: 'Atajos de teclado',

@@ -495,6 +495,7 @@ export const pt: TranslationTable = {
         'Configurações importadas. Deseja importar também o arquivo de coleções (inventário, clientes, ordens e cotações)?',
       importCollections: 'Importar coleções',
       skipCollections: 'Pular e recarregar',
+      collectionsImportFailed: 'As coleções não foram restauradas. As configurações já importadas são mantidas.',
     },
     shortcuts: {
       title: 'Atalhos de teclado',

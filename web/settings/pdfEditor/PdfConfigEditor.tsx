@@ -5,6 +5,7 @@ import { useSimpleToast } from '../../services/SimpleToast';
 import { LS_KEYS } from '../../data/storageKeys';
 import { readFileText } from '../../common/readFileText';
 import { assertLanded, downloadText } from '../../common/download';
+import { isInTopLayer } from '../../common/dialogLayers';
 import {
   buildPdfConfigExport,
   parsePdfConfigImport,
@@ -32,6 +33,7 @@ export function PdfConfigEditor({ onClose }: { onClose?: () => void }) {
   const [previewShown, setPreviewShown] = useState(true);
   const [resetOpen, setResetOpen] = useState(false);
   const importInput = useRef<HTMLInputElement>(null);
+  const root = useRef<HTMLDivElement>(null);
 
   // The whole list is written once on opening and after every change of it.
   useEffect(() => {
@@ -55,7 +57,14 @@ export function PdfConfigEditor({ onClose }: { onClose?: () => void }) {
       } else if (mod && (key === 'Z' || (key === 'z' && event.shiftKey) || key.toLowerCase() === 'y')) {
         event.preventDefault();
         current.redo();
-      } else if (key === 'Escape' && !confirming && close && !isPresetNameField(event.target)) {
+      } else if (
+        key === 'Escape' &&
+        !confirming &&
+        close &&
+        !isPresetNameField(event.target) &&
+        // A confirmation open over the editor takes this Escape; the page closes it.
+        (root.current === null || isInTopLayer(root.current))
+      ) {
         event.preventDefault();
         event.stopImmediatePropagation();
         current.closeWithoutSaving();
@@ -98,7 +107,7 @@ export function PdfConfigEditor({ onClose }: { onClose?: () => void }) {
   };
 
   return (
-    <div className="flex flex-col" data-testid="pdf-config-editor">
+    <div ref={root} className="flex flex-col" data-testid="pdf-config-editor">
       <header className="sticky top-0 z-10 flex flex-wrap items-start justify-between gap-3 border-b border-slate-700 bg-slate-900 px-6 py-4">
         <div className="min-w-0">
           <h2 className="flex flex-wrap items-center gap-2 text-lg font-semibold text-white">
@@ -228,7 +237,10 @@ export function PdfConfigEditor({ onClose }: { onClose?: () => void }) {
         <PdfConfigForm config={config} onChange={editor.change} />
       </div>
 
-      <footer className="sticky bottom-0 flex justify-end gap-3 border-t border-slate-700 bg-slate-900 px-6 py-4">
+      <footer
+        className="sticky bottom-0 flex justify-end gap-3 border-t border-slate-700 bg-slate-900 px-6 py-4"
+        data-dialog-footer=""
+      >
         {onClose && (
           <button
             type="button"
