@@ -1,7 +1,13 @@
 // Exposes the page's own document modules to end-to-end scripts, so a test can request a
 // document the way a screen does before any screen offers the action.
 import { generatePDF } from '../../web/pdf/generatePdf';
-import { downloadSavedPDF, getPdfData } from '../../web/pdf/pdfArchive';
+import {
+  deleteFromTrashPermanent,
+  downloadSavedPDF,
+  getPdfData,
+  getTrash,
+  savePDFToStorage,
+} from '../../web/pdf/pdfArchive';
 import { getSavedPDFs } from '../../web/pdf/pdfList';
 import { DEFAULT_PDF_CONFIG } from '../../web/services/pdfConfigRules';
 import type { PdfRequest } from '../../web/pdf/pdfTypes';
@@ -12,6 +18,9 @@ const harness = {
   downloadSavedPDF,
   getSavedPDFs,
   getPdfData,
+  savePDFToStorage,
+  getTrash,
+  deleteFromTrashPermanent,
 };
 
 (window as unknown as { corvantisPdf: typeof harness }).corvantisPdf = harness;

@@ -1,6 +1,7 @@
 // What the calculators tell the user about a sheet they asked for.
 
 import type { Translate } from '../i18n/types';
+import { downloadUnstoredPDF, unstoredDocument } from '../pdf/pdfArchive';
 import type { Notice } from './CalculatorNotice';
 import type { SheetHandlers } from './sheetService';
 
@@ -21,7 +22,20 @@ export function sheetNotices(
         fileName: sheet.fileName,
         onDownload: () => void download(sheet.id),
       }),
-    onError: (error) =>
-      notify({ type: 'error', title: `❌ ${t('qr.error')}`, message: `${t('qr.pdfError')}: ${errorText(error)}` }),
+    onError: (error) => {
+      // Made but not stored (the archive is full): the sheet is still offered.
+      const unstored = unstoredDocument(error);
+      if (unstored) {
+        notify({
+          type: 'error',
+          title: `⚠️ ${t('pdfNotification.archiveFullTitle')}`,
+          message: t('pdfNotification.archiveFullDesc'),
+          fileName: unstored.fileName,
+          onDownload: () => void downloadUnstoredPDF(unstored),
+        });
+        return;
+      }
+      notify({ type: 'error', title: `❌ ${t('qr.error')}`, message: `${t('qr.pdfError')}: ${errorText(error)}` });
+    },
   };
 }

@@ -1,7 +1,7 @@
 import { useCallback, useDeferredValue, useEffect, useMemo, useState } from 'react';
 import { FileDown, RefreshCw, Settings2 } from 'lucide-react';
 import { useLanguage } from '../i18n/LanguageContext';
-import { downloadSavedPDF } from '../pdf/pdfArchive';
+import { downloadSavedPDF, downloadUnstoredPDF } from '../pdf/pdfArchive';
 import { PDFNotification } from '../pdf/PDFNotification';
 import { loadCodeEncoders, type CodeEncoders } from './codes';
 import {
@@ -23,7 +23,7 @@ import { LabelSettingsPanel } from './LabelSettingsPanel';
 import { LabelFilterBar } from './LabelFilterBar';
 import { LabelListPane, LabelPreviewPane } from './LabelPanes';
 import { useLabelInventory } from './useLabelInventory';
-import { useLabelSheet } from './useLabelSheet';
+import { useLabelSheet, type LabelSheetNotice } from './useLabelSheet';
 
 const CODE_TYPES: Array<[CodeType, string | null]> = [
   ['qr', null],
@@ -182,7 +182,7 @@ export function QrGeneratorView() {
           fileName={sheet.notice.fileName}
           autoClose={sheet.notice.type === 'success'}
           duration={8000}
-          onDownload={sheet.notice.id ? () => downloadSavedPDF(sheet.notice!.id!) : undefined}
+          onDownload={noticeDownload(sheet.notice)}
           onClose={sheet.closeNotice}
         />
       )}
@@ -191,3 +191,10 @@ export function QrGeneratorView() {
 }
 
 export default QrGeneratorView;
+
+/** The stored sheet's download, or that of a sheet the full archive could not keep. */
+function noticeDownload(notice: LabelSheetNotice): (() => Promise<unknown>) | undefined {
+  const { id, unstored } = notice;
+  if (unstored) return () => downloadUnstoredPDF(unstored);
+  return id ? () => downloadSavedPDF(id) : undefined;
+}

@@ -2,6 +2,7 @@ import { useRef, useState } from 'react';
 import { useLanguage } from '../i18n/LanguageContext';
 import { useAppConfig } from '../services/AppConfigContext';
 import { usePDFGenerator } from '../pdf/usePDFGenerator';
+import { unstoredDocument, type ArchiveFullError } from '../pdf/pdfArchive';
 import { buildQrPayload, type CodeType, type LabelFlags, type LabelSizeKey } from './labelRules';
 
 export interface LabelSheetNotice {
@@ -10,6 +11,8 @@ export interface LabelSheetNotice {
   message: string;
   fileName?: string;
   id?: string;
+  /** A sheet that was made but did not fit in the archive, offered for download all the same. */
+  unstored?: ArchiveFullError;
 }
 
 const messageOf = (error: unknown) => (error instanceof Error ? error.message : String(error));
@@ -47,7 +50,18 @@ export function useLabelSheet() {
             fileName: saved.fileName,
             id: saved.id,
           }),
-        onError: (error) => failed(`${t('qr.pdfError')}: ${messageOf(error)}`),
+        onError: (error) => {
+          const unstored = unstoredDocument(error);
+          if (unstored) {
+            setNotice({
+              type: 'error',
+              title: `⚠️ ${t('pdfNotification.archiveFullTitle')}`,
+              message: t('pdfNotification.archiveFullDesc'),
+              fileName: unstored.fileName,
+              unstored,
+            });
+          } else failed(`${t('qr.pdfError')}: ${messageOf(error)}`);
+        },
       });
     } catch (error) {
       failed(messageOf(error));

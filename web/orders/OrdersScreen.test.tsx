@@ -1,5 +1,5 @@
 import { useState } from 'react';
-import { act, fireEvent, render, screen, within } from '@testing-library/react';
+import { act, fireEvent, render, screen, waitFor, within } from '@testing-library/react';
 import userEvent from '@testing-library/user-event';
 import { LanguageProvider } from '../i18n/LanguageContext';
 import { AppConfigProvider } from '../services/AppConfigContext';
@@ -222,6 +222,44 @@ describe('orders screen', () => {
     expect(localStorage.getItem(LS_KEYS.pdfs)).toBeNull();
   });
 
+  it('with the archive full, offers the delivery note it made for download and stores nothing of it', async () => {
+    vi.spyOn(console, 'error').mockImplementation(() => undefined);
+    const { user } = setup([order('ORD-000001')]);
+    const setItem = Storage.prototype.setItem;
+    vi.spyOn(Storage.prototype, 'setItem').mockImplementation(function (this: Storage, key: string, value: string) {
+      if (key.startsWith('pdf_') || key === LS_KEYS.pdfs) throw new DOMException('full', 'QuotaExceededError');
+      setItem.call(this, key, value);
+    });
+    await user.click(within(card('ORD-000001')).getByRole('button', { name: 'Generar PDF' }));
+    await waitFor(() => expect(notice()).toHaveTextContent('Almacenamiento de PDFs lleno'), { timeout: 10_000 });
+    expect(notice()).toHaveTextContent('Descárgalo ahora');
+    expect(notice()).toHaveTextContent(/orden_ORD-000001_\d{4}-\d{2}-\d{2}\.pdf/);
+    expect(Object.keys(localStorage).filter((k) => k.startsWith('pdf_') || k === LS_KEYS.pdfs)).toEqual([]);
+    await user.click(within(notice()).getByRole('button', { name: 'Descargar' }));
+    await waitFor(() => expect(downloadBlob).toHaveBeenCalledTimes(1));
+    const [blob, name] = vi.mocked(downloadBlob).mock.calls[0];
+    expect(name).toMatch(/^orden_ORD-000001_/);
+    expect(new TextDecoder().decode((await readBytes(blob)).subarray(0, 5))).toBe('%PDF-');
+  }, 20_000);
+
+  it('says a saved filter the full storage refused was not saved, and keeps it for the session', async () => {
+    vi.spyOn(console, 'error').mockImplementation(() => undefined);
+    const { user } = setup([order('ORD-000001')]);
+    const setItem = Storage.prototype.setItem;
+    vi.spyOn(Storage.prototype, 'setItem').mockImplementation(function (this: Storage, key: string, value: string) {
+      if (key === 'savedFilters') throw new DOMException('full', 'QuotaExceededError');
+      setItem.call(this, key, value);
+    });
+    await user.click(screen.getByRole('button', { name: 'Filtros guardados' }));
+    await user.click(screen.getByRole('button', { name: '+ Guardar filtros actuales' }));
+    await user.type(screen.getByPlaceholderText('Nombre del filtro...'), 'Eventos{Enter}');
+    expect(await screen.findByText(/^❌ No se pudo guardar el filtro.*: "Eventos"$/)).toBeInTheDocument();
+    expect(screen.queryByText(/Filtro guardado/)).toBeNull();
+    expect(localStorage.getItem('savedFilters')).toBeNull();
+    await user.click(screen.getByRole('button', { name: 'Filtros guardados' }));
+    expect(screen.getByRole('button', { name: 'Eventos' })).toBeInTheDocument();
+  });
+
   it('shows imported records with odd fields in cards, table and preview without failing', async () => {
     const odd = {
       id: 7,
@@ -291,6 +329,9 @@ describe('orders screen', () => {
     expect(latest.orders).toHaveLength(1);
     expect(dispatched).toEqual([]);
     expect(notice()).toHaveAttribute('role', 'alert');
+    expect(notice()).toHaveTextContent(
+      'No se pudo mover la orden a la papelera (almacenamiento lleno); la orden se conserva: ORD-000001',
+    );
   });
 
   it('refuses to restore an archived order whose units are no longer available', async () => {

@@ -51,8 +51,9 @@ export function loadSavedOrderFilters(): SavedOrderFilter[] {
   return readSavedOrderFilters(safeGetJSON(SAVED_ORDER_FILTERS_KEY));
 }
 
+/** true when stored; the caller tells the user when not. */
 export function storeSavedOrderFilters(filters: readonly SavedOrderFilter[]): boolean {
-  return safeSetItem(SAVED_ORDER_FILTERS_KEY, JSON.stringify(filters));
+  return safeSetItem(SAVED_ORDER_FILTERS_KEY, JSON.stringify(filters), false);
 }
 
 /**

@@ -7,8 +7,8 @@ import { useLanguage } from '../i18n/LanguageContext';
 import { useAppConfig } from '../services/AppConfigContext';
 import { fieldText } from '../common/text';
 import { usePDFGenerator } from '../pdf/usePDFGenerator';
-import { downloadSavedPDF } from '../pdf/pdfArchive';
-import type { OrderForPdf, SavedPDF } from '../pdf/pdfTypes';
+import { downloadSavedPDF, downloadUnstoredPDF, unstoredDocument } from '../pdf/pdfArchive';
+import type { OrderForPdf } from '../pdf/pdfTypes';
 import { orderNumberOf, type DispatchOrder } from './orderRecords';
 import type { OrderDateFormatter } from './orderDates';
 import type { OrderNoticeState } from './orderNotice';
@@ -36,8 +36,8 @@ export function useDeliveryNote({ setNotice, updateNotice, formatDate, timeZone 
         return;
       }
       // The card stays up while the file is written, then closes or says why it could not.
-      const downloading = (saved: SavedPDF) => () => {
-        const outcome = downloadSavedPDF(saved.id);
+      const downloading = (download: () => Promise<unknown>) => () => {
+        const outcome = download();
         updateNotice({ type: 'info', title: `📥 ${t('orders.downloading')}`, message: t('orders.downloadingDesc') });
         return outcome;
       };
@@ -59,14 +59,27 @@ export function useDeliveryNote({ setNotice, updateNotice, formatDate, timeZone 
               title: `✅ ${t('orders.generatedTitle')}`,
               message: t('orders.generatedDesc'),
               fileName: saved.fileName,
-              onDownload: downloading(saved),
+              onDownload: downloading(() => downloadSavedPDF(saved.id)),
             }),
-          onError: (error) =>
+          onError: (error) => {
+            // Made but not stored (the archive is full): the note is still the user's to take.
+            const unstored = unstoredDocument(error);
+            if (unstored) {
+              setNotice({
+                type: 'error',
+                title: `⚠️ ${t('pdfNotification.archiveFullTitle')}`,
+                message: t('pdfNotification.archiveFullDesc'),
+                fileName: unstored.fileName,
+                onDownload: downloading(() => downloadUnstoredPDF(unstored)),
+              });
+              return;
+            }
             setNotice({
               type: 'error',
               title: `❌ ${t('orders.error')}`,
               message: `${t('orders.pdfError')}: ${messageOf(error)}`,
-            }),
+            });
+          },
         });
       } catch (error) {
         console.error('❌ Error al generar PDF:', error);

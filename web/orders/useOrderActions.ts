@@ -8,7 +8,7 @@ import type { InventoryItem } from '../inventory/inventoryRecords';
 import type { Translate } from '../i18n/types';
 import type { ToastType } from '../services/SimpleToast';
 import { useTrash } from '../services/TrashContext';
-import { allocateOrderNumber, type DispatchOrder } from './orderRecords';
+import { allocateOrderNumber, orderNumberOf, type DispatchOrder } from './orderRecords';
 import {
   duplicateOrder,
   findOrder,
@@ -168,7 +168,11 @@ export function useOrderActions(options: OrderActionsOptions) {
         if (!stored) return notFound();
         if (!addToTrash(trashEntryForOrder(stored))) {
           // The bin could not keep it: the order stays rather than being lost.
-          setNotice({ type: 'error', title: '❌ Error', message: t('orders.deleteError') });
+          setNotice({
+            type: 'error',
+            title: `❌ ${t('orders.deleteError')}`,
+            message: `${t('orders.notMovedToTrash')}: ${orderNumberOf(stored) || fieldText(stored, 'eventName')}`,
+          });
           return;
         }
         // Before the removal, so the callback finds the order and does not insert it again.

@@ -1,4 +1,4 @@
-import { useEffect, useState, type Dispatch, type SetStateAction } from 'react';
+import { useState, type Dispatch, type SetStateAction } from 'react';
 import type { ToastType } from '../services/SimpleToast';
 import type { Translate } from '../i18n/types';
 import type { SavedOrderFilter } from './orderRecords';
@@ -18,19 +18,19 @@ export function useSavedFilters({ filters, setFilters, showToast, t }: SavedFilt
   const [savedFilters, setSavedFilters] = useState<SavedOrderFilter[]>(loadSavedOrderFilters);
   const [appliedFilterId, setAppliedFilterId] = useState<string | null>(null);
 
-  useEffect(() => {
-    storeSavedOrderFilters(savedFilters);
-  }, [savedFilters]);
-
   const saveFilter = (name: string): boolean => {
     const filter = makeSavedOrderFilter(name, filters, savedFilters);
     if (!filter) {
       showToast(`⚠️ ${t('orders.filterNameRequired')}`, 'error');
       return false;
     }
-    setSavedFilters((list) => [...list, filter]);
+    // Written here, not after the render, so that a refused write is never reported as saved;
+    // the filter still serves for this session.
+    const next = [...savedFilters, filter];
+    setSavedFilters(next);
     setPanelOpen(false);
-    showToast(`✅ ${t('orders.filterSaved')}: "${filter.name}"`, 'success');
+    if (storeSavedOrderFilters(next)) showToast(`✅ ${t('orders.filterSaved')}: "${filter.name}"`, 'success');
+    else showToast(`❌ ${t('orders.filterNotSaved')}: "${filter.name}"`, 'error');
     return true;
   };
   const applyFilter = (filter: SavedOrderFilter) => {
@@ -40,7 +40,9 @@ export function useSavedFilters({ filters, setFilters, showToast, t }: SavedFilt
     showToast(`✅ ${t('orders.filterApplied')}: "${filter.name}"`, 'success');
   };
   const deleteFilter = (filter: SavedOrderFilter) => {
-    setSavedFilters((list) => list.filter((f) => f.id !== filter.id));
+    const next = savedFilters.filter((f) => f.id !== filter.id);
+    setSavedFilters(next);
+    storeSavedOrderFilters(next);
     if (appliedFilterId === filter.id) setAppliedFilterId(null);
     showToast(`🗑️ ${t('orders.filterDeleted')}`, 'info');
   };

@@ -114,17 +114,42 @@ describe('document archive screen', () => {
     expect(storage.getItem('pdf_PDF-1')).toBeNull();
   });
 
-  it('keeps the document listed and the dialog open when the bin cannot be written', async () => {
+  it('offers the permanent delete, naming the document, when the bin cannot be written', async () => {
     vi.spyOn(console, 'error').mockImplementation(() => {});
     seed();
+    const user = renderList();
+    const setItem = storage.setItem.bind(storage);
+    vi.spyOn(storage, 'setItem').mockImplementation((key, value) => {
+      if (key === 'corvantis_pdfs_trash_v1')
+        throw new DOMException('The quota has been exceeded.', 'QuotaExceededError');
+      setItem(key, value);
+    });
+    await user.click(screen.getByRole('button', { name: 'Mover a papelera orden_ORD-123456_2026-12-16.pdf' }));
+    await user.click(within(screen.getByTestId('pdf-move-confirm')).getByRole('button', { name: 'Mover a papelera' }));
+    const dialog = screen.getByTestId('pdf-move-confirm');
+    expect(dialog).toHaveTextContent('orden_ORD-123456_2026-12-16.pdf');
+    expect(within(dialog).getByTestId('pdf-move-refused')).toHaveTextContent('el almacenamiento está lleno');
+    expect(getSavedPDFs()).toHaveLength(5);
+    expect(storage.getItem('pdf_PDF-1')).toBe(DATA);
+
+    await user.click(within(dialog).getByRole('button', { name: 'Eliminar definitivamente' }));
+    expect(screen.queryByTestId('pdf-move-confirm')).toBeNull();
+    expect(getSavedPDFs().map((p) => p.id)).not.toContain('PDF-1');
+    expect(storage.getItem('pdf_PDF-1')).toBeNull();
+    expect(getTrash()).toEqual([]);
+    expect(screen.getByText('🗑️ PDF eliminado definitivamente: orden_ORD-123456_2026-12-16.pdf')).toBeInTheDocument();
+  });
+
+  it('moves a document to the bin with the storage full: its data moves, it is not copied', async () => {
+    seed();
+    storage.setItem('corvantis_pdfs_trash_v1', '[]');
     const user = renderList();
     storage.quotaBytes = storage.used();
     await user.click(screen.getByRole('button', { name: 'Mover a papelera orden_ORD-123456_2026-12-16.pdf' }));
     await user.click(within(screen.getByTestId('pdf-move-confirm')).getByRole('button', { name: 'Mover a papelera' }));
-    expect(screen.getByTestId('pdf-move-confirm')).toBeInTheDocument();
-    expect(screen.getByText('❌ Error: orden_ORD-123456_2026-12-16.pdf')).toBeInTheDocument();
-    expect(getSavedPDFs()).toHaveLength(5);
-    expect(storage.getItem('pdf_PDF-1')).toBe(DATA);
+    expect(screen.queryByTestId('pdf-move-confirm')).toBeNull();
+    expect(getSavedPDFs()).toHaveLength(4);
+    expect(getTrash().map((e) => e.pdfRecord.id)).toEqual(['PDF-1']);
   });
 
   it('empties the whole archive, not only the shown documents, in archive order', async () => {

@@ -3,7 +3,7 @@ import { FileText, LayoutGrid, List, Search, Trash2 } from 'lucide-react';
 import { fieldText } from '../common/text';
 import { useLanguage } from '../i18n/LanguageContext';
 import { useSimpleToast } from '../services/SimpleToast';
-import { deletePDF, downloadSavedPDF, saveToTrash } from './pdfArchive';
+import { deletePDF, downloadSavedPDF, movePDFToTrash } from './pdfArchive';
 import { getSavedPDFs } from './pdfList';
 import { countPdfs, filterPdfs, type PdfTypeFilter } from './pdfListRules';
 import { PdfCards, PdfTable } from './PdfArchiveItems';
@@ -23,6 +23,8 @@ export function PDFList() {
   const [filter, setFilter] = useState<PdfTypeFilter>('all');
   const [preview, setPreview] = useState<{ id: string; name: string } | null>(null);
   const [pendingMove, setPendingMove] = useState<SavedPDF | null>(null);
+  // The bin could not take the document: the dialog offers to delete it for good instead.
+  const [moveRefused, setMoveRefused] = useState(false);
   const [emptyAllOpen, setEmptyAllOpen] = useState(false);
   const [emptying, setEmptying] = useState(false);
 
@@ -34,25 +36,36 @@ export function PDFList() {
     const pdf = pendingMove;
     if (!pdf) return;
     try {
-      saveToTrash(pdf);
+      movePDFToTrash(pdf);
     } catch {
-      // The bin could not take it: the document stays listed and the dialog open.
-      showToast(`❌ ${t('common.error')}: ${fieldText(pdf, 'fileName')}`, 'error');
+      // The document stays listed and the dialog open, now offering the permanent delete.
+      reload();
+      setMoveRefused(true);
       return;
     }
+    reload();
+    closeMove();
+    showToast(`📄 ${t('pdfList.pdfSentToTrash')}`, 'success');
+  };
+
+  const closeMove = () => {
+    setPendingMove(null);
+    setMoveRefused(false);
+  };
+
+  const confirmDeleteForGood = () => {
+    const pdf = pendingMove;
+    if (!pdf) return;
     deletePDF(fieldText(pdf, 'id'));
     reload();
-    setPendingMove(null);
-    showToast(`📄 ${t('pdfList.pdfSentToTrash')}`, 'success');
+    closeMove();
+    showToast(`🗑️ ${t('pdfList.deletedForGood')}: ${fieldText(pdf, 'fileName')}`, 'success');
   };
 
   const emptyAll = async () => {
     setEmptying(true);
     try {
-      for (const pdf of getSavedPDFs()) {
-        saveToTrash(pdf);
-        deletePDF(fieldText(pdf, 'id'));
-      }
+      for (const pdf of getSavedPDFs()) movePDFToTrash(pdf);
       reload();
       setEmptyAllOpen(false);
       showToast(`🗑️ ${t('pdfList.allPdfsDeleted')}`, 'success');
@@ -188,7 +201,14 @@ export function PDFList() {
 
       {preview && <PDFPreviewModal isOpen onClose={() => setPreview(null)} pdfId={preview.id} pdfName={preview.name} />}
       {pendingMove && (
-        <MoveToTrashDialog pdf={pendingMove} t={t} onCancel={() => setPendingMove(null)} onConfirm={confirmMove} />
+        <MoveToTrashDialog
+          pdf={pendingMove}
+          t={t}
+          onCancel={closeMove}
+          onConfirm={confirmMove}
+          moveRefused={moveRefused}
+          onDeleteForGood={confirmDeleteForGood}
+        />
       )}
       {emptyAllOpen && (
         <EmptyAllDialog

@@ -10,11 +10,16 @@ export function MoveToTrashDialog({
   t,
   onCancel,
   onConfirm,
+  moveRefused = false,
+  onDeleteForGood,
 }: {
   pdf: SavedPDF;
   t: T;
   onCancel: () => void;
   onConfirm: () => void;
+  /** The bin could not take the document: offer to delete it for good instead. */
+  moveRefused?: boolean;
+  onDeleteForGood?: () => void;
 }) {
   return (
     <DialogOverlay
@@ -34,8 +39,22 @@ export function MoveToTrashDialog({
       <p className="break-words text-sm text-slate-300">
         {t('pdfList.deleteConfirmDesc')} <strong className="text-white">{fieldText(pdf, 'fileName')}</strong>.
       </p>
-      <p className="mt-3 rounded-lg bg-emerald-500/10 p-3 text-sm text-emerald-400">✅ {t('pdfList.deleteSuccess')}</p>
-      <p className="mt-2 text-xs text-slate-400">{t('pdfList.restoreHint')}</p>
+      {moveRefused ? (
+        <p
+          className="mt-3 rounded-lg bg-red-500/10 p-3 text-sm text-red-300"
+          role="alert"
+          data-testid="pdf-move-refused"
+        >
+          ⚠️ {t('pdfList.trashFull')}
+        </p>
+      ) : (
+        <>
+          <p className="mt-3 rounded-lg bg-emerald-500/10 p-3 text-sm text-emerald-400">
+            ✅ {t('pdfList.deleteSuccess')}
+          </p>
+          <p className="mt-2 text-xs text-slate-400">{t('pdfList.restoreHint')}</p>
+        </>
+      )}
       <div className="mt-6 flex justify-end gap-3">
         <button
           type="button"
@@ -44,13 +63,23 @@ export function MoveToTrashDialog({
         >
           {t('pdfList.cancel')}
         </button>
-        <button
-          type="button"
-          onClick={onConfirm}
-          className="rounded-lg bg-red-600 px-4 py-2 text-sm font-medium text-white hover:bg-red-500"
-        >
-          {t('pdfList.moveToTrash')}
-        </button>
+        {moveRefused ? (
+          <button
+            type="button"
+            onClick={onDeleteForGood}
+            className="rounded-lg bg-red-600 px-4 py-2 text-sm font-medium text-white hover:bg-red-500"
+          >
+            {t('pdfList.deleteForGood')}
+          </button>
+        ) : (
+          <button
+            type="button"
+            onClick={onConfirm}
+            className="rounded-lg bg-red-600 px-4 py-2 text-sm font-medium text-white hover:bg-red-500"
+          >
+            {t('pdfList.moveToTrash')}
+          </button>
+        )}
       </div>
     </DialogOverlay>
   );

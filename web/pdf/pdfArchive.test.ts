@@ -7,9 +7,11 @@ import {
   downloadSavedPDF,
   getPDFsByType,
   getTrash,
+  movePDFToTrash,
   restoreFromTrash,
   savePDFToStorage,
   saveToTrash,
+  unstoredDocument,
 } from './pdfArchive';
 import { getSavedPDFs } from './pdfList';
 import { QuotaStorage } from './pdfTestFixtures';
@@ -249,5 +251,87 @@ describe('downloading a stored document', () => {
     vi.advanceTimersByTime(1);
     expect(revoked).toHaveBeenCalledWith('blob:x');
     vi.useRealTimers();
+  });
+});
+
+describe('document archive with the storage full', () => {
+  // Fills the store with documents the way the app does until the next one is refused.
+  async function fillWith(size: number): Promise<string> {
+    storage.quotaBytes = 400_000;
+    for (;;) {
+      try {
+        await savePDFToStorage(pdfBlob(size), `orden_ORD-${storage.length}.pdf`, 'ORD', 'Evento', 'order');
+      } catch {
+        return JSON.stringify(Object.fromEntries(Object.keys(storage).map((k) => [k, storage.getItem(k)])));
+      }
+    }
+  }
+  const snapshot = () => {
+    const keys: string[] = [];
+    for (let i = 0; i < storage.length; i++) keys.push(storage.key(i)!);
+    return JSON.stringify(keys.sort().map((k) => [k, storage.getItem(k)]));
+  };
+
+  it('hands the refused document back, whole, with its name, and stores nothing of it', async () => {
+    quiet();
+    await fillWith(20_000);
+    const before = snapshot();
+    const failure = await savePDFToStorage(pdfBlob(20_000), 'nota.pdf', 'ORD', 'Evento').catch((e: unknown) => e);
+    const unstored = unstoredDocument(failure);
+    expect(unstored).not.toBeNull();
+    expect(unstored!.name).toBe('QuotaExceededError');
+    expect(unstored!.fileName).toBe('nota.pdf');
+    expect(unstored!.bytes).toEqual(await blobBytes(pdfBlob(20_000)));
+    expect(snapshot()).toBe(before);
+    // Any other failure carries no document.
+    storage.setItem('corvantis_pdfs', '{broken');
+    expect(
+      unstoredDocument(await savePDFToStorage(pdfBlob(10), 'x.pdf', 'o', 'e').catch((e: unknown) => e)),
+    ).toBeNull();
+  });
+
+  // A bin entry holds fewer fields than the record it replaces; only a first entry also
+  // needs the bin's own key.
+  it.each([
+    ['a bin holding documents', 0, true],
+    ['an empty bin', 128, false],
+  ])(
+    'moves a document into %s with %i bytes left, and the freed room takes the next document',
+    async (_, left, bin) => {
+      quiet();
+      if (bin) {
+        await savePDFToStorage(pdfBlob(1000), 'viejo.pdf', 'o', 'e');
+        movePDFToTrash(getSavedPDFs()[0]);
+      }
+      await fillWith(20_000);
+      storage.quotaBytes = storage.used() + left;
+      const [first, ...rest] = getSavedPDFs();
+      const data = storage.getItem(`pdf_${first.id}`);
+      movePDFToTrash(first);
+      expect(getSavedPDFs()).toEqual(rest);
+      expect(storage.getItem(`pdf_${first.id}`)).toBeNull();
+      expect(getTrash().at(-1)!.pdfRecord).toMatchObject({ id: first.id, pdfData: data });
+      // Purged for good, its room takes a new document of the same kind.
+      deleteFromTrashPermanent(getTrash().at(-1)!.id);
+      await expect(savePDFToStorage(pdfBlob(20_000), 'nueva.pdf', 'ORD', 'Evento')).resolves.toBeTruthy();
+    },
+  );
+
+  it('puts everything back when the bin still cannot be written, and a permanent delete frees the room', async () => {
+    quiet();
+    await fillWith(20_000);
+    const [first] = getSavedPDFs();
+    const before = snapshot();
+    const setItem = storage.setItem.bind(storage);
+    vi.spyOn(storage, 'setItem').mockImplementation((key, value) => {
+      if (key === 'corvantis_pdfs_trash_v1')
+        throw new DOMException('The quota has been exceeded.', 'QuotaExceededError');
+      setItem(key, value);
+    });
+    expect(() => movePDFToTrash(first)).toThrow();
+    expect(snapshot()).toBe(before);
+    vi.mocked(storage.setItem).mockRestore();
+    deletePDF(first.id);
+    await expect(savePDFToStorage(pdfBlob(20_000), 'nueva.pdf', 'ORD', 'Evento')).resolves.toBeTruthy();
   });
 });

@@ -6,6 +6,7 @@ import { LS_KEYS, LS_PREFIXES } from '../data/storageKeys';
 import { fieldText } from '../common/text';
 import { assertLanded, downloadBlob } from '../common/download';
 import { hasHostBridge, save, writeFile } from '../services/native';
+import { isStorageFullError } from '../services/storedRecord';
 import { withoutPdfExtension } from './pdfNaming';
 import { getSavedPDFs, readListStrict } from './pdfList';
 import type { PdfDocumentType, PdfTrashEntry, SavedPDF } from './pdfTypes';
@@ -50,6 +51,27 @@ export async function blobBytes(blob: Blob): Promise<Uint8Array> {
   });
 }
 
+/**
+ * A document that was made but did not fit in the store. It carries the document's bytes
+ * and name, so the user can still have the file; nothing of it stays in the archive.
+ */
+export class ArchiveFullError extends Error {
+  readonly bytes: Uint8Array;
+  readonly fileName: string;
+  constructor(bytes: Uint8Array, fileName: string, cause: unknown) {
+    super(cause instanceof Error ? cause.message : 'El archivo de PDFs está lleno', { cause });
+    // Still reads as the storage's own quota failure to code that only looks at the name.
+    this.name = cause instanceof Error ? cause.name : 'QuotaExceededError';
+    this.bytes = bytes;
+    this.fileName = fileName;
+  }
+}
+
+/** The unstored document a generation failure carries, or null for any other failure. */
+export function unstoredDocument(error: unknown): ArchiveFullError | null {
+  return error instanceof ArchiveFullError ? error : null;
+}
+
 let lastClock = 0;
 
 /** A millisecond clock that never repeats within this page, and skips values already in use. */
@@ -79,8 +101,9 @@ export async function savePDFToStorage(
   eventName: string,
   type: PdfDocumentType = 'order',
 ): Promise<SavedPDF> {
+  let bytes: Uint8Array | null = null;
   try {
-    const bytes = await blobBytes(blob);
+    bytes = await blobBytes(blob);
     const list = readListStrict();
     const ids = new Set(list.map((pdf) => fieldText(pdf, 'id')));
     const ms = uniqueClock((n) => ids.has(`PDF-${n}`) || storage().getItem(pdfDataKey(`PDF-${n}`)) !== null);
@@ -105,6 +128,7 @@ export async function savePDFToStorage(
     return record;
   } catch (error) {
     console.error('❌ Error al guardar PDF:', error);
+    if (bytes !== null && isStorageFullError(error)) throw new ArchiveFullError(bytes, fileName, error);
     throw error;
   }
 }
@@ -143,6 +167,11 @@ export async function downloadPdfBytes(bytes: Uint8Array, fileName: string): Pro
   }
   assertLanded(await downloadBlob(new Blob([bytes as Uint8Array<ArrayBuffer>], { type: 'application/pdf' }), fileName));
   return 'saved';
+}
+
+/** Hands over a document the archive could not store. */
+export function downloadUnstoredPDF(document: ArchiveFullError): Promise<'saved' | 'cancelled'> {
+  return downloadPdfBytes(document.bytes, document.fileName || 'documento.pdf');
 }
 
 /** Never rejects; the outcome says whether a file was written. */
@@ -220,6 +249,60 @@ export function saveToTrash(pdf: SavedPDF): void {
       } catch (restoreError) {
         console.error('❌ Error al guardar PDF en papelera:', restoreError);
       }
+    }
+    console.error('❌ Error al guardar PDF en papelera:', error);
+    throw error;
+  }
+}
+
+/**
+ * Moves a listed document into the bin: its data entry and its record are freed before the
+ * bin entry is written, so the move needs no room beyond what the document already takes
+ * (its data moves, it is not copied). When the bin still cannot be written, everything is
+ * put back and the failure reaches the caller. A document without data just leaves the list.
+ */
+export function movePDFToTrash(pdf: SavedPDF): void {
+  const id = fieldText(pdf, 'id');
+  const key = pdfDataKey(id);
+  const list = readListStrict();
+  const rest = list.filter((item) => fieldText(item, 'id') !== id);
+  const data = getPdfData(id);
+  if (data === null) {
+    console.error('❌ No se encontraron datos del PDF', id);
+    if (rest.length !== list.length) writeList(rest);
+    return;
+  }
+  const bin = getTrash();
+  const ids = new Set(bin.map((entry) => fieldText(entry, 'id')));
+  const ms = uniqueClock((n) => ids.has(`pdf_trash_${n}`));
+  const entry: PdfTrashEntry = {
+    id: `pdf_trash_${ms}`,
+    pdfRecord: {
+      id,
+      orderId: fieldText(pdf, 'orderId'),
+      fileName: fieldText(pdf, 'fileName'),
+      pdfData: data,
+      createdAt: fieldText(pdf, 'createdAt'),
+    },
+    deletedAt: new Date().toISOString(),
+  };
+  let dataFreed = false;
+  let listShrunk = false;
+  try {
+    storage().removeItem(key);
+    dataFreed = true;
+    if (rest.length !== list.length) {
+      writeList(rest);
+      listShrunk = true;
+    }
+    storage().setItem(LS_KEYS.pdfsTrash, JSON.stringify([...bin, entry]));
+  } catch (error) {
+    // Both writes below only take back the room freed above.
+    try {
+      if (listShrunk) writeList(list);
+      if (dataFreed) storage().setItem(key, data);
+    } catch (restoreError) {
+      console.error('❌ Error al guardar PDF en papelera:', restoreError);
     }
     console.error('❌ Error al guardar PDF en papelera:', error);
     throw error;

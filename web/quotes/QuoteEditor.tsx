@@ -15,7 +15,7 @@ import { buildQuotePdfData, quoteSheetLabels, quoteSummaryText } from './quoteSh
 import { draftOf, editorStateOf, emptyEditorState, setField, totalsOf, type EditorState } from './quoteEditorState';
 import { QuoteLinesCard, onTyped } from './QuoteLinesCard';
 import { QuoteTotalsCard } from './QuoteTotalsCard';
-import { QuoteNoticeCard, useQuoteSheet, type QuoteNotice } from './quoteSheet';
+import { QuoteNoticeCard, sheetFailureNotice, useQuoteSheet, type QuoteNotice } from './quoteSheet';
 
 export interface QuoteGeneratorProps<Q = Record<string, unknown>> {
   quotes: Q[];
@@ -154,13 +154,7 @@ export function QuoteGenerator({ quotes, setQuotes, initialData, onCancelEdit }:
       setQuotes((list) => linkQuoteSheet(list, record.id, sheet.id, sheet.fileName));
       onCancelEdit();
     } catch (error) {
-      if (mounted.current) {
-        setNotice({
-          type: 'error',
-          title: '❌ Error',
-          message: error instanceof Error ? error.message : String(error),
-        });
-      }
+      if (mounted.current) setNotice(sheetFailureNotice(error, t));
     } finally {
       running.current = false;
       if (mounted.current) setBusy(false);

@@ -5,6 +5,8 @@ import { useCallback } from 'react';
 import { usePDFGenerator } from '../pdf/usePDFGenerator';
 import { PDFNotification } from '../pdf/PDFNotification';
 import { PDFPreviewModal } from '../pdf/PDFPreviewModal';
+import { downloadUnstoredPDF, unstoredDocument } from '../pdf/pdfArchive';
+import type { Translate } from '../i18n/types';
 import type { QuotePdfData, QuoteSheetLabels } from './quoteSheetData';
 
 export interface QuoteSheetRequest {
@@ -52,6 +54,21 @@ export interface QuoteNotice {
   message: string;
   fileName?: string;
   onDownload?: () => unknown;
+}
+
+/** The notice of a sheet request that failed; a sheet the full archive could not keep is still offered. */
+export function sheetFailureNotice(error: unknown, t: Translate): QuoteNotice {
+  const unstored = unstoredDocument(error);
+  if (unstored) {
+    return {
+      type: 'error',
+      title: `⚠️ ${t('pdfNotification.archiveFullTitle')}`,
+      message: t('pdfNotification.archiveFullDesc'),
+      fileName: unstored.fileName,
+      onDownload: () => downloadUnstoredPDF(unstored),
+    };
+  }
+  return { type: 'error', title: '❌ Error', message: error instanceof Error ? error.message : String(error) };
 }
 
 /** The editor's notice card; only a success closes by itself. */

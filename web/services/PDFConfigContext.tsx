@@ -1,6 +1,7 @@
 import { createContext, useCallback, useContext, useEffect, useMemo, useRef, useState, type ReactNode } from 'react';
 import { LS_KEYS } from '../data/storageKeys';
 import { keepDamagedValue } from './storedRecord';
+import { announceStorageFull, isStorageFullError } from '../common/safeStorage';
 import {
   DEFAULT_PDF_CONFIG,
   mergePdfConfig,
@@ -51,10 +52,12 @@ function loadConfig(): InitialConfig {
 }
 
 function writeConfig(config: PdfConfig): void {
+  const json = JSON.stringify(config);
   try {
-    window.localStorage.setItem(LS_KEYS.pdfConfig, JSON.stringify(config));
+    window.localStorage.setItem(LS_KEYS.pdfConfig, json);
   } catch (error) {
     console.error('Error al guardar configuración de PDF:', error);
+    if (isStorageFullError(error)) announceStorageFull(LS_KEYS.pdfConfig, json.length);
   }
 }
 

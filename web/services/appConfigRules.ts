@@ -1,5 +1,6 @@
 import { LS_KEYS } from '../data/storageKeys';
-import { isStorageFullError, plainRecord } from './storedRecord';
+import { plainRecord } from './storedRecord';
+import { announceStorageFull, isStorageFullError } from '../common/safeStorage';
 
 /**
  * The user's settings. A stored record replaces the defaults as a whole, so any field
@@ -20,12 +21,7 @@ export const DEFAULT_APP_CONFIG: AppConfig = Object.freeze({
   downloadPath: '',
 });
 
-export const STORAGE_FULL_EVENT = 'corvantis:storage-full';
-
-export interface StorageFullDetail {
-  key: string;
-  size: number;
-}
+export { STORAGE_FULL_EVENT, type StorageFullDetail } from '../common/safeStorage';
 
 export const COMPANY_NAME_MAX_LENGTH = 200;
 /** 2.7 MiB of data URL text. */
@@ -104,8 +100,7 @@ export function saveAppConfig(config: AppConfig): boolean {
   } catch (error) {
     if (isStorageFullError(error)) {
       console.error('❌ localStorage lleno. No se pudo guardar la config.');
-      const detail: StorageFullDetail = { key: LS_KEYS.appConfig, size: json.length };
-      window.dispatchEvent(new CustomEvent(STORAGE_FULL_EVENT, { detail }));
+      announceStorageFull(LS_KEYS.appConfig, json.length);
     } else {
       console.error('❌ Error guardando config:', error);
     }

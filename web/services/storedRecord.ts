@@ -14,12 +14,7 @@ export function plainRecord(value: unknown): Record<string, unknown> | null {
   return copy;
 }
 
-/** The storage refused a write because it is full (the name differs between engines). */
-export function isStorageFullError(error: unknown): boolean {
-  if (error === null || typeof error !== 'object') return false;
-  const name = (error as { name?: unknown }).name;
-  return name === 'QuotaExceededError' || name === 'NS_ERROR_DOM_QUOTA_REACHED';
-}
+export { isStorageFullError } from '../common/safeStorage';
 
 /**
  * Keeps a stored text that could not be read under a side key (the key, "_damaged_" and

@@ -198,6 +198,7 @@ export const en: TranslationTable = {
     pdfError: 'Error generating PDF',
     filterNameRequired: 'Enter a name for the filter',
     filterSaved: 'Filter saved',
+    filterNotSaved: 'The filter could not be saved (storage full); it only lasts until the app is closed',
     filterApplied: 'Filter applied',
     filterDeleted: 'Filter deleted',
     noOrdersToExport: 'No orders to export',
@@ -225,6 +226,7 @@ export const en: TranslationTable = {
     movedToTrash: 'Order Moved to Trash',
     movedToTrashDesc: 'The order has been moved to the trash. You can restore it from there.',
     deleteError: 'Error deleting the order',
+    notMovedToTrash: 'The order could not be moved to the trash (storage full); the order is kept',
     archivedDesc: 'Order archived successfully.',
     archiveError: 'Error archiving the order.',
     restored: 'Order Restored',
@@ -1050,6 +1052,10 @@ export const en: TranslationTable = {
     title: 'Saved PDFs',
   },
   pdfList: {
+    trashFull:
+      'There is no room to move it to the trash: the storage is full. You can delete it permanently; its space is freed and it cannot be restored.',
+    deleteForGood: 'Delete permanently',
+    deletedForGood: 'PDF deleted permanently',
     generated: 'PDF generated',
     order: 'Order',
     calculator: 'Calculator',
@@ -1105,6 +1111,9 @@ export const en: TranslationTable = {
     downloadError: 'Error downloading the PDF',
   },
   pdfNotification: {
+    archiveFullTitle: 'PDF storage full',
+    archiveFullDesc:
+      'The document was generated but does not fit in Saved PDFs. Download it now. To make room, delete old documents in Saved PDFs.',
     download: 'Download',
     close: 'Close',
   },
@@ -1234,6 +1243,8 @@ export const en: TranslationTable = {
     dateUnavailable: 'Date unavailable',
   },
   common: {
+    storageFull:
+      'Could not save: the storage is full. The change only lasts until the app is closed; free space by deleting documents in Saved PDFs.',
     yes: 'Yes',
     no: 'No',
     confirm: 'Confirm',

@@ -198,6 +198,7 @@ export const es = {
     pdfError: 'Error al generar PDF',
     filterNameRequired: 'Ingresa un nombre para el filtro',
     filterSaved: 'Filtro guardado',
+    filterNotSaved: 'No se pudo guardar el filtro (almacenamiento lleno); solo sirve hasta cerrar la aplicación',
     filterApplied: 'Filtro aplicado',
     filterDeleted: 'Filtro eliminado',
     noOrdersToExport: 'No hay órdenes para exportar',
@@ -225,6 +226,7 @@ export const es = {
     movedToTrash: 'Orden Enviada a Papelera',
     movedToTrashDesc: 'La orden se ha movido a la papelera. Puedes restaurarla desde allí.',
     deleteError: 'Error al eliminar la orden',
+    notMovedToTrash: 'No se pudo mover la orden a la papelera (almacenamiento lleno); la orden se conserva',
     archivedDesc: 'Orden archivada correctamente.',
     archiveError: 'Error al archivar la orden.',
     restored: 'Orden Restaurada',
@@ -1051,6 +1053,10 @@ export const es = {
     title: 'PDFs Guardados',
   },
   pdfList: {
+    trashFull:
+      'No hay espacio para moverlo a la papelera: el almacenamiento está lleno. Puedes eliminarlo definitivamente; se libera su espacio y no se podrá restaurar.',
+    deleteForGood: 'Eliminar definitivamente',
+    deletedForGood: 'PDF eliminado definitivamente',
     generated: 'PDF generado',
     order: 'Orden',
     calculator: 'Calculadora',
@@ -1106,6 +1112,9 @@ export const es = {
     downloadError: 'Error al descargar el PDF',
   },
   pdfNotification: {
+    archiveFullTitle: 'Almacenamiento de PDFs lleno',
+    archiveFullDesc:
+      'El documento se generó, pero no cabe en PDFs Guardados. Descárgalo ahora. Para hacer sitio, elimina documentos antiguos en PDFs Guardados.',
     download: 'Descargar',
     close: 'Cerrar',
   },
@@ -1235,6 +1244,8 @@ export const es = {
     dateUnavailable: 'Fecha no disponible',
   },
   common: {
+    storageFull:
+      'No se pudo guardar: el almacenamiento está lleno. El cambio solo dura hasta cerrar la aplicación; libera espacio eliminando documentos en PDFs Guardados.',
     yes: 'Sí',
     no: 'No',
     confirm: 'Confirmar',

@@ -198,6 +198,7 @@ export const pt: TranslationTable = {
     pdfError: 'Erro ao gerar PDF',
     filterNameRequired: 'Digite um nome para o filtro',
     filterSaved: 'Filtro salvo',
+    filterNotSaved: 'Não foi possível salvar o filtro (armazenamento cheio); ele só vale até fechar o aplicativo',
     filterApplied: 'Filtro aplicado',
     filterDeleted: 'Filtro excluído',
     noOrdersToExport: 'Não há ordens para exportar',
@@ -225,6 +226,7 @@ export const pt: TranslationTable = {
     movedToTrash: 'Ordem Enviada para a Lixeira',
     movedToTrashDesc: 'A ordem foi movida para a lixeira. Você pode restaurá-la de lá.',
     deleteError: 'Erro ao excluir a ordem',
+    notMovedToTrash: 'Não foi possível mover a ordem para a lixeira (armazenamento cheio); a ordem foi mantida',
     archivedDesc: 'Ordem arquivada com sucesso.',
     archiveError: 'Erro ao arquivar a ordem.',
     restored: 'Ordem Restaurada',
@@ -1051,6 +1053,10 @@ export const pt: TranslationTable = {
     title: 'PDFs Salvos',
   },
   pdfList: {
+    trashFull:
+      'Não há espaço para movê-lo para a lixeira: o armazenamento está cheio. Você pode excluí-lo definitivamente; seu espaço é liberado e ele não poderá ser restaurado.',
+    deleteForGood: 'Excluir definitivamente',
+    deletedForGood: 'PDF excluído definitivamente',
     generated: 'PDF gerado',
     order: 'Ordem',
     calculator: 'Calculadora',
@@ -1106,6 +1112,9 @@ export const pt: TranslationTable = {
     downloadError: 'Erro ao baixar o PDF',
   },
   pdfNotification: {
+    archiveFullTitle: 'Armazenamento de PDFs cheio',
+    archiveFullDesc:
+      'O documento foi gerado, mas não cabe em PDFs Salvos. Baixe-o agora. Para liberar espaço, exclua documentos antigos em PDFs Salvos.',
     download: 'Baixar',
     close: 'Fechar',
   },
@@ -1235,6 +1244,8 @@ export const pt: TranslationTable = {
     dateUnavailable: 'Data indisponível',
   },
   common: {
+    storageFull:
+      'Não foi possível salvar: o armazenamento está cheio. A alteração só vale até fechar o aplicativo; libere espaço excluindo documentos em PDFs Salvos.',
     yes: 'Sim',
     no: 'Não',
     confirm: 'Confirmar',

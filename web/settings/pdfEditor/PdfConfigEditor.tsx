@@ -2,6 +2,7 @@ import { useEffect, useRef, useState } from 'react';
 import { Download, FileText, Redo2, RotateCcw, Undo2, Upload, X } from 'lucide-react';
 import { useLanguage } from '../../i18n/LanguageContext';
 import { useSimpleToast } from '../../services/SimpleToast';
+import { safeSetItem } from '../../common/safeStorage';
 import { LS_KEYS } from '../../data/storageKeys';
 import { readFileText } from '../../common/readFileText';
 import { assertLanded, downloadText } from '../../common/download';
@@ -35,13 +36,13 @@ export function PdfConfigEditor({ onClose }: { onClose?: () => void }) {
   const importInput = useRef<HTMLInputElement>(null);
   const root = useRef<HTMLDivElement>(null);
 
-  // The whole list is written once on opening and after every change of it.
+  // The whole list is written once on opening and after every change of it; a list the
+  // full storage refused is announced (the presets stay for this session), except after a
+  // save, which says so itself.
+  const savedByHand = useRef(false);
   useEffect(() => {
-    try {
-      window.localStorage.setItem(LS_KEYS.pdfPresets, JSON.stringify(presets));
-    } catch (error) {
-      console.error('Error guardando presets:', error);
-    }
+    safeSetItem(LS_KEYS.pdfPresets, JSON.stringify(presets), !savedByHand.current);
+    savedByHand.current = false;
   }, [presets]);
 
   const keys = useRef({ editor, resetOpen, onClose });
@@ -228,8 +229,14 @@ export function PdfConfigEditor({ onClose }: { onClose?: () => void }) {
             showToast(`🗑️ ${t('settings.pdf.presetDeleted')}`, 'info');
           }}
           onSaveCurrent={(name) => {
-            setPresets((list) => [...list, savedPreset(name, config, new Date())]);
-            showToast(`✅ Preset "${name}" ${t('settings.pdf.presetSaved')}`, 'success');
+            const next = [...presets, savedPreset(name, config, new Date())];
+            savedByHand.current = true;
+            setPresets(next);
+            if (safeSetItem(LS_KEYS.pdfPresets, JSON.stringify(next), false)) {
+              showToast(`✅ Preset "${name}" ${t('settings.pdf.presetSaved')}`, 'success');
+            } else {
+              showToast(`❌ Preset "${name}": ${t('common.storageFull')}`, 'error');
+            }
           }}
         />
 
