@@ -98,4 +98,24 @@ describe('toasts in Chromium', () => {
     expect(pageErrors).toEqual([]);
     await context.close();
   });
+
+  it('stands above the document card and its buttons at 1024 x 600', async () => {
+    const { context, page, pageErrors } = await openApp(app, {
+      prepare: (c) => c.addInitScript(seedLegacyCollections, { keys: LS_KEYS, inventory: INVENTORY, orders: ORDERS }),
+    });
+    await page.setViewportSize({ width: 1024, height: 600 });
+    await openView(page, 'orders', '#tour-create-order');
+    await page.getByTestId('order-card').first().getByRole('button', { name: 'Generar PDF' }).click();
+    const card = page.getByTestId('pdf-notification');
+    await card.getByRole('button', { name: 'Descargar' }).waitFor();
+    await page.getByRole('button', { name: 'Filtros guardados' }).click();
+    await page.getByRole('button', { name: '+ Guardar filtros actuales' }).click();
+    await page.getByPlaceholder('Nombre del filtro...').fill('Semana');
+    await page.getByPlaceholder('Nombre del filtro...').press('Enter');
+    const column = page.getByTestId('toast-column');
+    await column.getByText('✅ Filtro guardado: "Semana"').waitFor();
+    await expect.poll(async () => overlaps(await rect(column), await rect(card))).toBe(false);
+    expect(pageErrors).toEqual([]);
+    await context.close();
+  });
 });

@@ -133,6 +133,7 @@ export function PDFNotification({
     <div
       role={type === 'error' ? 'alert' : 'status'}
       data-testid="pdf-notification"
+      data-toast-clear=""
       className={`fixed bottom-6 right-6 z-[60] w-[calc(100vw-3rem)] max-w-sm overflow-hidden rounded-xl border bg-gradient-to-br shadow-2xl transition duration-300 ${
         leaving ? 'ease-in' : 'ease-out'
       } ${style.box} ${visible ? 'translate-y-0 scale-100 opacity-100' : 'translate-y-5 scale-95 opacity-0'}`}

@@ -1,8 +1,8 @@
 // Where the toast column sits: at the bottom right, lifted above any dialog footer it would
 // otherwise cover, so a toast never hides the buttons the user is about to press.
 
-/** Elements toasts keep clear of: the footers of open dialogs. */
-export const TOAST_CLEAR_SELECTOR = '[data-dialog-footer]';
+/** Elements toasts keep clear of: the footers of open dialogs and cards marked to stay uncovered. */
+export const TOAST_CLEAR_SELECTOR = '[data-dialog-footer], [data-toast-clear]';
 /** 1.5 rem from the window's edges. */
 export const TOAST_EDGE_PX = 24;
 /** Space left between the column and a footer it stands above. */
