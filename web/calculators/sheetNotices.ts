@@ -2,6 +2,7 @@
 
 import type { Translate } from '../i18n/types';
 import { downloadUnstoredPDF, unstoredDocument } from '../pdf/pdfArchive';
+import { archiveFullNotice } from '../pdf/archiveFullNotice';
 import type { Notice } from './CalculatorNotice';
 import type { SheetHandlers } from './sheetService';
 
@@ -27,10 +28,7 @@ export function sheetNotices(
       const unstored = unstoredDocument(error);
       if (unstored) {
         notify({
-          type: 'error',
-          title: `⚠️ ${t('pdfNotification.archiveFullTitle')}`,
-          message: t('pdfNotification.archiveFullDesc'),
-          fileName: unstored.fileName,
+          ...archiveFullNotice(t, unstored),
           onDownload: () => void downloadUnstoredPDF(unstored),
         });
         return;

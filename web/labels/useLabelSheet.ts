@@ -3,6 +3,7 @@ import { useLanguage } from '../i18n/LanguageContext';
 import { useAppConfig } from '../services/AppConfigContext';
 import { usePDFGenerator } from '../pdf/usePDFGenerator';
 import { unstoredDocument, type ArchiveFullError } from '../pdf/pdfArchive';
+import { archiveFullNotice } from '../pdf/archiveFullNotice';
 import { buildQrPayload, type CodeType, type LabelFlags, type LabelSizeKey } from './labelRules';
 
 export interface LabelSheetNotice {
@@ -54,10 +55,7 @@ export function useLabelSheet() {
           const unstored = unstoredDocument(error);
           if (unstored) {
             setNotice({
-              type: 'error',
-              title: `⚠️ ${t('pdfNotification.archiveFullTitle')}`,
-              message: t('pdfNotification.archiveFullDesc'),
-              fileName: unstored.fileName,
+              ...archiveFullNotice(t, unstored),
               unstored,
             });
           } else failed(`${t('qr.pdfError')}: ${messageOf(error)}`);

@@ -8,6 +8,7 @@ import { useAppConfig } from '../services/AppConfigContext';
 import { fieldText } from '../common/text';
 import { usePDFGenerator } from '../pdf/usePDFGenerator';
 import { downloadSavedPDF, downloadUnstoredPDF, unstoredDocument } from '../pdf/pdfArchive';
+import { archiveFullNotice } from '../pdf/archiveFullNotice';
 import type { OrderForPdf } from '../pdf/pdfTypes';
 import { orderNumberOf, type DispatchOrder } from './orderRecords';
 import type { OrderDateFormatter } from './orderDates';
@@ -66,10 +67,7 @@ export function useDeliveryNote({ setNotice, updateNotice, formatDate, timeZone 
             const unstored = unstoredDocument(error);
             if (unstored) {
               setNotice({
-                type: 'error',
-                title: `⚠️ ${t('pdfNotification.archiveFullTitle')}`,
-                message: t('pdfNotification.archiveFullDesc'),
-                fileName: unstored.fileName,
+                ...archiveFullNotice(t, unstored),
                 onDownload: downloading(() => downloadUnstoredPDF(unstored)),
               });
               return;

@@ -216,43 +216,7 @@ export function getTrash(): PdfTrashEntry[] {
  * reaches the caller, which then keeps the document listed.
  */
 export function saveToTrash(pdf: SavedPDF): void {
-  const id = fieldText(pdf, 'id');
-  const key = pdfDataKey(id);
-  const data = getPdfData(id);
-  if (data === null) {
-    console.error('❌ No se encontraron datos del PDF', id);
-    return;
-  }
-  let freed = false;
-  try {
-    const bin = getTrash();
-    const ids = new Set(bin.map((entry) => fieldText(entry, 'id')));
-    const ms = uniqueClock((n) => ids.has(`pdf_trash_${n}`));
-    const entry: PdfTrashEntry = {
-      id: `pdf_trash_${ms}`,
-      pdfRecord: {
-        id,
-        orderId: fieldText(pdf, 'orderId'),
-        fileName: fieldText(pdf, 'fileName'),
-        pdfData: data,
-        createdAt: fieldText(pdf, 'createdAt'),
-      },
-      deletedAt: new Date().toISOString(),
-    };
-    storage().removeItem(key);
-    freed = true;
-    storage().setItem(LS_KEYS.pdfsTrash, JSON.stringify([...bin, entry]));
-  } catch (error) {
-    if (freed) {
-      try {
-        storage().setItem(key, data);
-      } catch (restoreError) {
-        console.error('❌ Error al guardar PDF en papelera:', restoreError);
-      }
-    }
-    console.error('❌ Error al guardar PDF en papelera:', error);
-    throw error;
-  }
+  moveIntoBin(pdf, false);
 }
 
 /**
@@ -262,9 +226,13 @@ export function saveToTrash(pdf: SavedPDF): void {
  * put back and the failure reaches the caller. A document without data just leaves the list.
  */
 export function movePDFToTrash(pdf: SavedPDF): void {
+  moveIntoBin(pdf, true);
+}
+
+function moveIntoBin(pdf: SavedPDF, unlist: boolean): void {
   const id = fieldText(pdf, 'id');
   const key = pdfDataKey(id);
-  const list = readListStrict();
+  const list = unlist ? readListStrict() : [];
   const rest = list.filter((item) => fieldText(item, 'id') !== id);
   const data = getPdfData(id);
   if (data === null) {

@@ -6,6 +6,7 @@ import { usePDFGenerator } from '../pdf/usePDFGenerator';
 import { PDFNotification } from '../pdf/PDFNotification';
 import { PDFPreviewModal } from '../pdf/PDFPreviewModal';
 import { downloadUnstoredPDF, unstoredDocument } from '../pdf/pdfArchive';
+import { archiveFullNotice } from '../pdf/archiveFullNotice';
 import type { Translate } from '../i18n/types';
 import type { QuotePdfData, QuoteSheetLabels } from './quoteSheetData';
 
@@ -61,10 +62,7 @@ export function sheetFailureNotice(error: unknown, t: Translate): QuoteNotice {
   const unstored = unstoredDocument(error);
   if (unstored) {
     return {
-      type: 'error',
-      title: `⚠️ ${t('pdfNotification.archiveFullTitle')}`,
-      message: t('pdfNotification.archiveFullDesc'),
-      fileName: unstored.fileName,
+      ...archiveFullNotice(t, unstored),
       onDownload: () => downloadUnstoredPDF(unstored),
     };
   }
