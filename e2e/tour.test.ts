@@ -2,8 +2,13 @@ import { describe, expect, it } from 'vitest';
 import type { Page } from 'playwright-core';
 import { appSuite, openApp } from './support/app';
 import { LS_KEYS } from '../web/data/storageKeys';
+import { buildTourSteps } from '../web/services/tour/tourSteps';
+import { TOUR_TEXTS } from '../web/services/tour/tourTexts';
 
 const popover = (page: Page) => page.locator('.corvantis-tour-popover');
+
+const highlighted = (page: Page) =>
+  page.evaluate(() => document.querySelector('.driver-active-element')?.id ?? 'nothing');
 
 async function next(page: Page, progress: string) {
   await popover(page).locator('.driver-popover-next-btn').click();
@@ -52,6 +57,40 @@ describe('guided tour in Chromium', () => {
     await page.locator('#tour-dashboard[aria-current="page"]').waitFor();
     await page.waitForTimeout(1500);
     await expect(popover(page).count()).resolves.toBe(0);
+    expect(pageErrors).toEqual([]);
+    await context.close();
+  });
+
+  it('highlights the element of every step when it starts, walking forward and back as fast as the buttons allow', async () => {
+    const { context, page, pageErrors } = await openApp(app, { firstRun: true });
+    await page.getByTestId('welcome-language-es').click();
+    await page.getByTestId('welcome-continue').click();
+    await popover(page).locator('.driver-popover-progress-text', { hasText: 'Paso 1 de 31' }).waitFor();
+    const steps = buildTourSteps(TOUR_TEXTS.es);
+    // Going back into a form the tour already closed shows its field steps in the middle of
+    // the window, until the step that opens the form again.
+    const formFields = new Set(['inventoryCategory', 'inventorySubcategory', 'inventoryBrand', 'inventorySerial']);
+    for (const key of ['inventoryLocation', 'inventoryStatus', 'inventorySubmit']) formFields.add(key);
+    for (const key of ['orderClient', 'orderDates', 'orderItems', 'orderReceiver', 'orderSubmit']) formFields.add(key);
+
+    const seen: string[] = [];
+    const expected: string[] = [];
+    const visit = async (index: number, button: string, backward: boolean) => {
+      await popover(page).locator(`.driver-popover-${button}-btn:not([disabled])`).click();
+      await popover(page)
+        .locator('.driver-popover-progress-text', { hasText: `Paso ${index + 1} de 31` })
+        .waitFor();
+      // Wait for the highlight's move to end: the popover is drawn half-way through it.
+      await page.waitForTimeout(450);
+      const step = steps[index];
+      const want = step.element === undefined || (backward && formFields.has(step.key)) ? 'nothing' : step.element;
+      const got = await highlighted(page);
+      seen.push(`${backward ? '<' : '>'}${index + 1} ${got === 'driver-dummy-element' ? 'nothing' : got}`);
+      expected.push(`${backward ? '<' : '>'}${index + 1} ${want}`);
+    };
+    for (let i = 1; i < steps.length; i++) await visit(i, 'next', false);
+    for (let i = steps.length - 2; i >= 0; i--) await visit(i, 'prev', true);
+    expect(seen).toEqual(expected);
     expect(pageErrors).toEqual([]);
     await context.close();
   });

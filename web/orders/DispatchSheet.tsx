@@ -28,8 +28,12 @@ export function DispatchSheet({ order, responsible, sheetNumber, issueDate, onCl
   const receiverName = fieldText(receiver, 'name');
   const lines = Array.isArray(order.items) ? order.items : [];
 
+  // Typed texts may hold words wider than a column: they break inside it (on screen and on paper).
   return (
-    <div className="print-document rounded-lg bg-white p-8 font-sans text-slate-900" data-testid="dispatch-sheet">
+    <div
+      className="print-document rounded-lg bg-white p-8 font-sans wrap-anywhere text-slate-900"
+      data-testid="dispatch-sheet"
+    >
       <div className="flex items-start justify-between gap-6 border-b-4 border-slate-900 pb-4">
         <div>
           <div className="text-4xl font-black uppercase tracking-widest text-indigo-900">Corvantis</div>

@@ -21,7 +21,7 @@ export interface ReadBackPage {
   text: string;
 }
 
-// pdfjs-dist 6 expects Promise.withResolvers, which Node 20 lacks.
+// pdfjs-dist expects Promise.withResolvers, which Node 20 lacks.
 function ensureWithResolvers(): void {
   const P = Promise as unknown as { withResolvers?: unknown };
   if (typeof P.withResolvers === 'function') return;

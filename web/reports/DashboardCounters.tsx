@@ -32,8 +32,9 @@ function CounterCard({
       <p className="mt-3 text-3xl font-bold text-white" data-testid={`${testId}-value`}>
         {value}
       </p>
-      <p className="truncate text-sm text-slate-400">{label}</p>
-      <div className="mt-2 truncate text-xs text-slate-400">{children}</div>
+      {/* Four cards share the row: in a narrow window their texts wrap rather than being cut. */}
+      <p className="text-sm break-words text-slate-400">{label}</p>
+      <div className="mt-2 text-xs break-words text-slate-400">{children}</div>
     </div>
   );
 }

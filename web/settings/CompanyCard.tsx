@@ -3,6 +3,7 @@ import { Building2, ImageIcon, Upload } from 'lucide-react';
 import { useLanguage } from '../i18n/LanguageContext';
 import { useAppConfig } from '../services/AppConfigContext';
 import { logoFileProblem } from './logoRules';
+import { decodesAsImage } from './imageDecode';
 import { inputClass, primaryButton, secondaryButton, SettingsCard } from './SettingsCard';
 import type { BannerKind } from './useBanner';
 
@@ -24,8 +25,10 @@ export function CompanyCard({ show }: { show: Show }) {
       return;
     }
     const reader = new FileReader();
-    reader.onload = () => {
+    reader.onload = async () => {
       const dataUrl = typeof reader.result === 'string' ? reader.result : '';
+      // Refused like a file of another type; the stored logo stays.
+      if (!(await decodesAsImage(dataUrl))) return show(`⚠️ ${t('settings.errors.invalidImage')}`, 'warning');
       if (!updateCompanyLogo(dataUrl)) return notSaved();
       setPreview(dataUrl);
       show(`✅ ${t('settings.logoUpdated')}`, 'success');

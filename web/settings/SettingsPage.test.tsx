@@ -8,6 +8,10 @@ import { SettingsView, type SettingsViewProps } from './SettingsPage';
 import { DataCard } from './DataCard';
 import { MAX_LOGO_BYTES } from './logoRules';
 
+// jsdom draws no images: the page's own decoding is checked in Chromium; here it answers as told.
+const decodes = vi.hoisted(() => ({ result: true }));
+vi.mock('./imageDecode', () => ({ decodesAsImage: async () => decodes.result }));
+
 const tourStarts = vi.fn();
 const overlay: TourOverlayFactory = async () => {
   tourStarts();
@@ -59,6 +63,21 @@ describe('company card', () => {
     renderSettings();
     chooseLogo(type, size);
     await waitFor(() => expect(banner()).toBe(expected));
+  });
+
+  it('refuses a file that does not decode as an image, keeping the stored logo and its preview', async () => {
+    const stored = 'data:image/png;base64,iVBORw0KGgo=';
+    localStorage.setItem(LS_KEYS.appConfig, JSON.stringify({ companyLogo: stored }));
+    renderSettings();
+    decodes.result = false;
+    try {
+      chooseLogo('image/png', 40);
+      await waitFor(() => expect(banner()).toBe('⚠️ Por favor, selecciona un archivo de imagen (PNG, JPG, SVG).'));
+    } finally {
+      decodes.result = true;
+    }
+    expect(JSON.parse(localStorage.getItem(LS_KEYS.appConfig)!).companyLogo).toBe(stored);
+    expect(screen.getByTestId('logo-preview')).toHaveAttribute('src', stored);
   });
 
   it('stores a trimmed name while the field keeps its blanks; an empty name is refused', () => {

@@ -137,6 +137,19 @@ describe('view table', () => {
     expect(document.getElementById('tour-trash')).toHaveAttribute('aria-current', 'page');
   });
 
+  it.each([
+    ['the sidebar', () => fireEvent.click(document.getElementById('tour-trash')!)],
+    ['the guided tour', () => navigate({ tab: 'trash' })],
+    ['the dashboard', () => act(() => seen.dashboard!.onNavigateTo('trash'))],
+  ])('opens a view chosen through %s at its top, not where the view before was left', async (_case, choose) => {
+    await startMainScreen();
+    const main = screen.getByTestId('main-area');
+    main.scrollTop = 900;
+    await choose();
+    await screen.findByTestId('view-trash');
+    expect(main.scrollTop).toBe(0);
+  });
+
   it('follows a navigation request of the guided tour', async () => {
     await startMainScreen();
     navigate({ tab: 'reports' });

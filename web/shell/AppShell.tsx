@@ -81,6 +81,13 @@ export function AppShell() {
     setActiveTabState(tab);
   }, []);
 
+  // The main area is one scroller shared by every view: a view opens at its top, not where
+  // the view before it was left.
+  const mainRef = useRef<HTMLElement>(null);
+  useLayoutEffect(() => {
+    if (mainRef.current) mainRef.current.scrollTop = 0;
+  }, [activeTab]);
+
   useEffect(() => {
     const onNavigate = (event: Event) => {
       const detail: unknown = (event as CustomEvent).detail;
@@ -225,7 +232,7 @@ export function AppShell() {
     <div className="flex h-screen w-screen flex-col overflow-hidden bg-slate-950 text-slate-100">
       <div className="flex min-h-0 flex-1">
         <Sidebar activeTab={activeTab} setActiveTab={chooseTab} />
-        <main className="min-w-0 flex-1 overflow-y-auto bg-slate-950" data-testid="main-area">
+        <main ref={mainRef} className="min-w-0 flex-1 overflow-y-auto bg-slate-950" data-testid="main-area">
           <ViewErrorBoundary key={activeTab} t={t} onBackToDashboard={backToDashboard}>
             <Suspense fallback={<LoadingFallback />}>
               {renderView(activeTab, context)}

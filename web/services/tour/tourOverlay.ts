@@ -1,7 +1,8 @@
 // The overlay that dims the page and draws the popovers, behind a small seam so the
 // provider can be tested without it. The library and its stylesheet load with the first tour.
 
-import { runTourAction, type TourStep } from './tourSteps';
+import { flushSync } from 'react-dom';
+import { planMove, runTourAction, waitsForElement, type TourStep } from './tourSteps';
 import type { TourTexts } from './tourKeys';
 
 export interface TourOverlayOptions {
@@ -20,8 +21,25 @@ export interface TourOverlay {
 
 export type TourOverlayFactory = (options: TourOverlayOptions) => Promise<TourOverlay>;
 
+/** How long a step that switched the view waits for its element before showing in the middle. */
+export const ELEMENT_WAIT_MS = 3000;
+
 export const createDriverOverlay: TourOverlayFactory = async ({ texts, steps, onPopover, onEnd }) => {
   const [{ driver }] = await Promise.all([import('driver.js'), import('driver.js/dist/driver.css')]);
+  // The overlay looks for a step's element as soon as it moves there, so the page is changed
+  // and drawn first (a form opens once the view it belongs to is drawn). Drawn at once, the
+  // views' own redrawing cannot later wipe the overlay's marks from the element.
+  const show = (to: number | undefined) => {
+    const { first, then } = planMove(steps, tour.getActiveIndex(), to);
+    flushSync(() => first.forEach((action) => runTourAction(action)));
+    flushSync(() => then.forEach((action) => runTourAction(action)));
+    if (to === undefined) tour.destroy();
+    else tour.moveTo(to);
+  };
+  const step = (delta: number) => () => {
+    const to = (tour.getActiveIndex() ?? 0) + delta;
+    if (to >= 0) show(to < steps.length ? to : undefined);
+  };
   const tour = driver({
     showProgress: true,
     progressText: texts.progressText,
@@ -37,15 +55,22 @@ export const createDriverOverlay: TourOverlayFactory = async ({ texts, steps, on
     disableActiveInteraction: false,
     smoothScroll: true,
     popoverClass: 'corvantis-tour-popover',
-    steps: steps.map((step) => ({
-      element: step.element ? `#${step.element}` : undefined,
-      popover: { title: step.title, description: step.description, side: step.side, align: step.align },
-      onHighlightStarted: () => runTourAction(step.start),
-      onDeselected: () => runTourAction(step.leave),
+    steps: steps.map((s) => ({
+      element: s.element ? `#${s.element}` : undefined,
+      waitForElement: waitsForElement(s) ? ELEMENT_WAIT_MS : 0,
+      popover: { title: s.title, description: s.description, side: s.side, align: s.align },
     })),
+    onNextClick: step(1),
+    onPrevClick: step(-1),
     onPopoverRender: (popover) => onPopover(popover.wrapper),
     onDestroyed: () => onEnd(),
   });
+  flushSync(() => planMove(steps, undefined, 0).then.forEach((action) => runTourAction(action)));
   tour.drive(0);
-  return { end: () => tour.destroy() };
+  return {
+    end: () => {
+      planMove(steps, tour.getActiveIndex(), undefined).first.forEach((action) => runTourAction(action));
+      tour.destroy();
+    },
+  };
 };

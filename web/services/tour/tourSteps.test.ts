@@ -1,4 +1,12 @@
-import { buildTourSteps, isSnoozedAt, runTourAction, shouldAutoStart, snoozeUntil, TOUR_EVENTS } from './tourSteps';
+import {
+  buildTourSteps,
+  isSnoozedAt,
+  planMove,
+  runTourAction,
+  shouldAutoStart,
+  snoozeUntil,
+  TOUR_EVENTS,
+} from './tourSteps';
 import { TOUR_STEP_KEYS, TOUR_TEXTS, tourTextsFor } from './tourTexts';
 
 const NOW = new Date('2026-03-10T15:00:00.000Z');
@@ -68,5 +76,58 @@ describe('steps', () => {
     runTourAction({ kind: 'event', name: TOUR_EVENTS.openOrderModal }, target);
     runTourAction(undefined, target);
     expect(seen).toEqual(['nav:bulk', 'open-order']);
+  });
+});
+
+describe('moving between steps', () => {
+  const steps = buildTourSteps(TOUR_TEXTS.es);
+  const at = (key: string) => steps.findIndex((s) => s.key === key);
+  const nav = (tab: string) => ({ kind: 'navigate', tab });
+  const event = (name: string) => ({ kind: 'event', name });
+
+  it.each([
+    ['forward onto the board: its view is switched to', 'quotes', 'quotesKanban', [], [nav('quotesList')]],
+    ['back onto the board from the PDFs', 'pdfs', 'quotesKanban', [nav('quotesList')], [nav('quotesList')]],
+    ['back from the orders onto the add-client button', 'orders', 'addClient', [nav('clients')], []],
+    [
+      'forward past the equipment form: it closes first',
+      'inventorySubmit',
+      'clients',
+      [event(TOUR_EVENTS.closeInventoryModal)],
+      [nav('clients')],
+    ],
+    [
+      'back from the form to its fields: it closes, the view stays',
+      'inventorySubmit',
+      'inventoryStatus',
+      [event(TOUR_EVENTS.closeInventoryModal)],
+      [],
+    ],
+    [
+      'back from the calculators onto the order form button: the orders view, then the form',
+      'quickCalculator',
+      'openOrderModal',
+      [nav('reports')],
+      [event(TOUR_EVENTS.openOrderModal)],
+    ],
+    [
+      'back from the clients onto the equipment form button',
+      'clients',
+      'openInventoryModal',
+      [nav('inventory')],
+      [event(TOUR_EVENTS.openInventoryModal)],
+    ],
+    ['back within one view', 'createOrder', 'orders', [], [nav('reports')]],
+  ])('%s', (_case, from, to, first, then) => {
+    expect(planMove(steps, at(from), at(to))).toEqual({ first, then });
+  });
+
+  it('starts without letting go of anything, and ends by letting go of the form of the last step shown', () => {
+    expect(planMove(steps, undefined, 0)).toEqual({ first: [], then: [] });
+    expect(planMove(steps, at('orderSubmit'), undefined)).toEqual({
+      first: [event(TOUR_EVENTS.closeOrderModal)],
+      then: [],
+    });
+    expect(planMove(steps, at('orderReceiver'), undefined)).toEqual({ first: [], then: [] });
   });
 });

@@ -87,6 +87,44 @@ export function runTourAction(action: TourAction | undefined, target: EventTarge
   }
 }
 
+/** The view a step is shown on: the last one a step up to it switched to. */
+export function viewOfStep(steps: TourStep[], index: number): string | undefined {
+  for (let i = Math.min(index, steps.length - 1); i >= 0; i--) {
+    const start = steps[i].start;
+    if (start?.kind === 'navigate') return start.tab;
+  }
+  return undefined;
+}
+
+export interface TourMove {
+  /** Run at once: the step left lets go of its form; going back, the target's view returns. */
+  first: TourAction[];
+  /** Run once the page has drawn `first`: the target's own start action. */
+  then: TourAction[];
+}
+
+/**
+ * What moving from one step to another does to the page, all before the overlay looks for
+ * the target's element, so it finds what they draw. `from` is none at the first step, `to`
+ * none when the tour ends.
+ */
+export function planMove(steps: TourStep[], from: number | undefined, to: number | undefined): TourMove {
+  const first: TourAction[] = [];
+  const leave = from === undefined ? undefined : steps[from]?.leave;
+  if (leave) first.push(leave);
+  if (from !== undefined && to !== undefined && to < from) {
+    const view = viewOfStep(steps, to);
+    if (view !== undefined && view !== viewOfStep(steps, from)) first.push({ kind: 'navigate', tab: view });
+  }
+  const start = to === undefined ? undefined : steps[to]?.start;
+  return { first, then: start ? [start] : [] };
+}
+
+/** A step that switches the view or opens a form waits for its element to be drawn (a view may still be loading). */
+export function waitsForElement(step: TourStep): boolean {
+  return step.element !== undefined && step.start !== undefined;
+}
+
 /** Snoozed while the stored time is later than now; a missing or unreadable time is not a snooze. */
 export function isSnoozedAt(stored: string | null, now: Date): boolean {
   if (stored === null) return false;
