@@ -142,9 +142,7 @@ export function PDFNotification({
         <style.Icon className={`mt-0.5 h-5 w-5 shrink-0 ${style.icon}`} aria-hidden="true" />
         <div className="min-w-0 flex-1">
           <div className="flex items-start justify-between gap-2">
-            <p className="truncate font-semibold text-white" title={title}>
-              {title}
-            </p>
+            <p className="min-w-0 break-words font-semibold text-white">{title}</p>
             <button
               type="button"
               onClick={close}
