@@ -2,6 +2,7 @@ import type { ReactNode } from 'react';
 import { DialogOverlay } from '../common/DialogOverlay';
 import { fieldText } from '../common/text';
 import type { Translate } from '../i18n/types';
+import { OrderDialogFooter } from './OrderDialogFooter';
 import { orderNumberOf, type DispatchOrder } from './orderRecords';
 
 export type ConfirmKind = 'return' | 'duplicate' | 'delete';
@@ -78,6 +79,15 @@ export function OrderConfirmDialog({ kind, order, onCancel, onConfirm, t }: Orde
       panelClassName="max-w-md"
       className="z-[60]"
       testId={`order-confirm-${kind}`}
+      footer={
+        <OrderDialogFooter
+          t={t}
+          onCancel={onCancel}
+          onConfirm={onConfirm}
+          confirmLabel={confirmLabel}
+          confirmClass={confirmClass}
+        />
+      }
       title={
         <span className="flex items-center gap-2">
           <span aria-hidden="true">{sign}</span>
@@ -86,22 +96,6 @@ export function OrderConfirmDialog({ kind, order, onCancel, onConfirm, t }: Orde
       }
     >
       <div className="break-words text-sm text-slate-300">{body}</div>
-      <div className="mt-6 flex justify-end gap-3">
-        <button
-          type="button"
-          onClick={onCancel}
-          className="rounded-lg bg-slate-700 px-4 py-2 text-sm text-white hover:bg-slate-600"
-        >
-          {t('orders.cancel')}
-        </button>
-        <button
-          type="button"
-          onClick={onConfirm}
-          className={`rounded-lg px-4 py-2 text-sm font-medium text-white ${confirmClass}`}
-        >
-          {confirmLabel}
-        </button>
-      </div>
     </DialogOverlay>
   );
 }

@@ -8,6 +8,7 @@ import type { ToastType } from '../services/SimpleToast';
 import { orderNumberOf, type DispatchOrder } from './orderRecords';
 import { addPickedItem, removeLineAt, type OrderEditValues } from './orderActions';
 import { EquipmentPicker } from './EquipmentPicker';
+import { OrderDialogFooter } from './OrderDialogFooter';
 
 interface OrderEditDialogProps {
   order: DispatchOrder;
@@ -82,22 +83,13 @@ export function OrderEditDialog({ order, initial, inventory, onCancel, onSave, s
         className="z-[60]"
         testId="order-edit-dialog"
         footer={
-          <div className="flex justify-end gap-3">
-            <button
-              type="button"
-              onClick={onCancel}
-              className="rounded-lg bg-slate-700 px-4 py-2 text-sm text-white hover:bg-slate-600"
-            >
-              {t('orders.cancel')}
-            </button>
-            <button
-              type="button"
-              onClick={() => onSave(values)}
-              className="rounded-lg bg-indigo-600 px-4 py-2 text-sm font-medium text-white hover:bg-indigo-500"
-            >
-              {t('orders.saveChanges')}
-            </button>
-          </div>
+          <OrderDialogFooter
+            t={t}
+            onCancel={onCancel}
+            onConfirm={() => onSave(values)}
+            confirmLabel={t('orders.saveChanges')}
+            confirmClass="bg-indigo-600 hover:bg-indigo-500"
+          />
         }
         title={
           <span className="flex items-center gap-2">
