@@ -23,6 +23,34 @@ export function MoveToTrashDialog({
 }) {
   return (
     <DialogOverlay
+      footer={
+        <div className="flex justify-end gap-3">
+          <button
+            type="button"
+            onClick={onCancel}
+            className="rounded-lg bg-slate-700 px-4 py-2 text-sm text-white hover:bg-slate-600"
+          >
+            {t('pdfList.cancel')}
+          </button>
+          {moveRefused ? (
+            <button
+              type="button"
+              onClick={onDeleteForGood}
+              className="rounded-lg bg-red-600 px-4 py-2 text-sm font-medium text-white hover:bg-red-500"
+            >
+              {t('pdfList.deleteForGood')}
+            </button>
+          ) : (
+            <button
+              type="button"
+              onClick={onConfirm}
+              className="rounded-lg bg-red-600 px-4 py-2 text-sm font-medium text-white hover:bg-red-500"
+            >
+              {t('pdfList.moveToTrash')}
+            </button>
+          )}
+        </div>
+      }
       onClose={onCancel}
       closeLabel={t('pdfList.cancel')}
       panelClassName="max-w-md"
@@ -55,32 +83,6 @@ export function MoveToTrashDialog({
           <p className="mt-2 text-xs text-slate-400">{t('pdfList.restoreHint')}</p>
         </>
       )}
-      <div className="mt-6 flex justify-end gap-3">
-        <button
-          type="button"
-          onClick={onCancel}
-          className="rounded-lg bg-slate-700 px-4 py-2 text-sm text-white hover:bg-slate-600"
-        >
-          {t('pdfList.cancel')}
-        </button>
-        {moveRefused ? (
-          <button
-            type="button"
-            onClick={onDeleteForGood}
-            className="rounded-lg bg-red-600 px-4 py-2 text-sm font-medium text-white hover:bg-red-500"
-          >
-            {t('pdfList.deleteForGood')}
-          </button>
-        ) : (
-          <button
-            type="button"
-            onClick={onConfirm}
-            className="rounded-lg bg-red-600 px-4 py-2 text-sm font-medium text-white hover:bg-red-500"
-          >
-            {t('pdfList.moveToTrash')}
-          </button>
-        )}
-      </div>
     </DialogOverlay>
   );
 }
@@ -100,6 +102,28 @@ export function EmptyAllDialog({
 }) {
   return (
     <DialogOverlay
+      footer={
+        <div className="flex justify-end gap-3">
+          <button
+            type="button"
+            onClick={onCancel}
+            disabled={emptying}
+            className="rounded-lg bg-slate-700 px-4 py-2 text-sm text-white hover:bg-slate-600 disabled:opacity-50"
+          >
+            {t('common.cancel')}
+          </button>
+          <button
+            type="button"
+            onClick={onConfirm}
+            disabled={emptying}
+            autoFocus
+            className="flex items-center gap-2 rounded-lg bg-red-600 px-4 py-2 text-sm font-medium text-white hover:bg-red-500 disabled:opacity-50"
+          >
+            {emptying && <Loader2 className="h-4 w-4 animate-spin" aria-hidden="true" />}
+            {emptying ? t('pdfList.emptying') : t('pdfList.confirmEmptyAll')}
+          </button>
+        </div>
+      }
       onClose={() => !emptying && onCancel()}
       closeLabel={t('common.close')}
       panelClassName="max-w-md"
@@ -120,26 +144,6 @@ export function EmptyAllDialog({
       </p>
       <p className="mt-3 rounded-lg bg-amber-500/10 p-3 text-sm text-amber-400">⚠️ {t('pdfList.emptyAllWarning')}</p>
       <p className="mt-2 text-xs text-slate-400">{t('pdfList.restoreHint')}</p>
-      <div className="mt-6 flex justify-end gap-3">
-        <button
-          type="button"
-          onClick={onCancel}
-          disabled={emptying}
-          className="rounded-lg bg-slate-700 px-4 py-2 text-sm text-white hover:bg-slate-600 disabled:opacity-50"
-        >
-          {t('common.cancel')}
-        </button>
-        <button
-          type="button"
-          onClick={onConfirm}
-          disabled={emptying}
-          autoFocus
-          className="flex items-center gap-2 rounded-lg bg-red-600 px-4 py-2 text-sm font-medium text-white hover:bg-red-500 disabled:opacity-50"
-        >
-          {emptying && <Loader2 className="h-4 w-4 animate-spin" aria-hidden="true" />}
-          {emptying ? t('pdfList.emptying') : t('pdfList.confirmEmptyAll')}
-        </button>
-      </div>
     </DialogOverlay>
   );
 }

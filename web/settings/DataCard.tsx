@@ -202,6 +202,16 @@ export function DataCard(props: DataCardProps) {
       )}
       {resetOpen && (
         <DialogOverlay
+          footer={
+            <div className="flex justify-end gap-3">
+              <button type="button" className={secondaryButton} onClick={() => setResetOpen(false)}>
+                {t('settings.resetConfirm.cancel')}
+              </button>
+              <button type="button" className={`${primaryButton} bg-red-600 hover:bg-red-500`} onClick={resetAll}>
+                {t('settings.resetConfirm.confirm')}
+              </button>
+            </div>
+          }
           onClose={() => setResetOpen(false)}
           panelClassName="max-w-md"
           testId="reset-confirm"
@@ -224,15 +234,7 @@ export function DataCard(props: DataCardProps) {
               • {ordersCount} {t('settings.resetConfirm.orders')}
             </li>
           </ul>
-          <p className="mb-6 text-sm font-bold text-amber-400">{t('settings.resetConfirm.warning')}</p>
-          <div className="flex justify-end gap-3">
-            <button type="button" className={secondaryButton} onClick={() => setResetOpen(false)}>
-              {t('settings.resetConfirm.cancel')}
-            </button>
-            <button type="button" className={`${primaryButton} bg-red-600 hover:bg-red-500`} onClick={resetAll}>
-              {t('settings.resetConfirm.confirm')}
-            </button>
-          </div>
+          <p className="text-sm font-bold text-amber-400">{t('settings.resetConfirm.warning')}</p>
         </DialogOverlay>
       )}
     </SettingsCard>

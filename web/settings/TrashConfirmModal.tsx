@@ -32,6 +32,28 @@ export function TrashConfirmModal({
   const look = type === 'danger' || type === 'warning' ? LOOKS[type] : LOOKS.other;
   return (
     <DialogOverlay
+      footer={
+        <div className="flex justify-end gap-3">
+          <button
+            type="button"
+            onClick={onClose}
+            className="rounded-lg border border-slate-700 px-4 py-2 text-sm text-slate-200 hover:bg-slate-800"
+          >
+            {cancelText}
+          </button>
+          <button
+            type="button"
+            data-testid="trash-confirm-ok"
+            onClick={() => {
+              onConfirm();
+              onClose();
+            }}
+            className={`rounded-lg px-4 py-2 text-sm font-medium text-white ${look.confirmClass}`}
+          >
+            {confirmText}
+          </button>
+        </div>
+      }
       onClose={onClose}
       closeLabel={cancelText}
       className="z-[100] backdrop-blur-sm"
@@ -47,26 +69,6 @@ export function TrashConfirmModal({
       }
     >
       <p className="whitespace-pre-line text-sm text-slate-300">{message}</p>
-      <div className="mt-6 flex justify-end gap-3">
-        <button
-          type="button"
-          onClick={onClose}
-          className="rounded-lg border border-slate-700 px-4 py-2 text-sm text-slate-200 hover:bg-slate-800"
-        >
-          {cancelText}
-        </button>
-        <button
-          type="button"
-          data-testid="trash-confirm-ok"
-          onClick={() => {
-            onConfirm();
-            onClose();
-          }}
-          className={`rounded-lg px-4 py-2 text-sm font-medium text-white ${look.confirmClass}`}
-        >
-          {confirmText}
-        </button>
-      </div>
     </DialogOverlay>
   );
 }
