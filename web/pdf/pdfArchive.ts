@@ -6,7 +6,7 @@ import { LS_KEYS, LS_PREFIXES } from '../data/storageKeys';
 import { fieldText } from '../common/text';
 import { assertLanded, downloadBlob } from '../common/download';
 import { hasHostBridge, save, writeFile } from '../services/native';
-import { isStorageFullError } from '../services/storedRecord';
+import { isStorageFullError } from '../common/safeStorage';
 import { withoutPdfExtension } from './pdfNaming';
 import { getSavedPDFs, readListStrict } from './pdfList';
 import type { PdfDocumentType, PdfTrashEntry, SavedPDF } from './pdfTypes';

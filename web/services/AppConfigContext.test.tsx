@@ -1,7 +1,7 @@
 import { act, renderHook } from '@testing-library/react';
 import { LS_KEYS } from '../data/storageKeys';
 import { AppConfigProvider, useAppConfig } from './AppConfigContext';
-import { STORAGE_FULL_EVENT } from './appConfigRules';
+import { STORAGE_FULL_EVENT } from '../common/safeStorage';
 
 const LOGO_LIMIT = 2_831_155;
 const logoOfLength = (length: number) => {

@@ -21,8 +21,6 @@ export const DEFAULT_APP_CONFIG: AppConfig = Object.freeze({
   downloadPath: '',
 });
 
-export { STORAGE_FULL_EVENT, type StorageFullDetail } from '../common/safeStorage';
-
 export const COMPANY_NAME_MAX_LENGTH = 200;
 /** 2.7 MiB of data URL text. */
 export const COMPANY_LOGO_MAX_LENGTH = Math.floor(2.7 * 1024 * 1024);

@@ -14,8 +14,6 @@ export function plainRecord(value: unknown): Record<string, unknown> | null {
   return copy;
 }
 
-export { isStorageFullError } from '../common/safeStorage';
-
 /**
  * Keeps a stored text that could not be read under a side key (the key, "_damaged_" and
  * the UTC date; "_2", "_3"... when that is taken by another text) before the key is reset,
