@@ -37,6 +37,13 @@ export function parseDateValue(value: unknown): Date | null {
   return validDate(new Date(text));
 }
 
+/** True for a readable date-only text "YYYY-MM-DD" (blanks around it allowed): a calendar day without a time. */
+export function isDateOnlyText(value: unknown): boolean {
+  if (typeof value !== 'string') return false;
+  const m = DATE_ONLY.exec(value.trim());
+  return m !== null && build(m[1], m[2], m[3]) !== null;
+}
+
 const pad = (n: number, width = 2) => String(n).padStart(width, '0');
 
 /** Local calendar date as YYYY-MM-DD. */

@@ -6,7 +6,7 @@ afterAll(() => {
   else process.env.TZ = previousTimeZone;
 });
 
-import { formatDateTime, formatLongDate, formatShortDate, getLocale } from './dateFormat';
+import { formatDateTime, formatLongDate, formatShortDate, formatStoredDate, getLocale } from './dateFormat';
 
 // ICU separates time and day period with narrow or plain no-break spaces.
 const plain = (text: string) => text.replace(/[\u00a0\u202f]/g, ' ');
@@ -88,6 +88,42 @@ describe('formatDateTime and formatShortDate', () => {
     ['a Date', new Date(Date.UTC(2026, 2, 5, 16, 30)), '2026-03-05T16:30:00.000Z'],
   ])('an unknown time zone returns %s as text', (_case, value, expected) => {
     expect(formatDateTime(value, 'es', 'Mars/Olympus_Mons')).toBe(expected);
+  });
+});
+
+describe('formatStoredDate', () => {
+  // What a stored order date shows: a date-time keeps its time, a day never gains one.
+  it.each([
+    ['es', '2026-03-05T08:15', undefined, '05/03/2026, 08:15 a. m.'],
+    ['en', '2026-03-05T08:15', undefined, '03/05/2026, 08:15 AM'],
+    ['pt', '2026-03-05T08:15', undefined, '05/03/2026, 08:15'],
+    ['pt', '2026-03-05T08:15', 'America/Guatemala', '05/03/2026, 08:15'],
+    ['pt', '2026-03-05T00:00', undefined, '05/03/2026, 00:00'],
+    ['pt', '2026-03-05T02:15:00.000Z', undefined, '04/03/2026, 20:15'],
+    ['es', '2026-03-05', undefined, '05/03/2026'],
+    ['en', '2026-03-05', undefined, '03/05/2026'],
+    ['pt', '2026-03-05', undefined, '05/03/2026'],
+    ['pt', ' 2026-03-05 ', undefined, '05/03/2026'],
+    // A day is no instant: a zone east of here does not move it to the next day.
+    ['pt', '2026-03-05', 'Asia/Tokyo', '05/03/2026'],
+    ['pt', '2026-03-05T20:00', 'Asia/Tokyo', '06/03/2026, 11:00'],
+    ['fr', '2026-03-05', undefined, '05/03/2026'],
+  ])('%s %j (zone %s) -> %s', (code, value, zone, expected) => {
+    expect(plain(formatStoredDate(value, code, zone))).toBe(expected);
+  });
+
+  it.each([
+    ['no value', undefined, undefined, 'N/A'],
+    ['null', null, undefined, 'N/A'],
+    ['the empty text', '', undefined, 'N/A'],
+    ['zero', 0, undefined, 'N/A'],
+    ['an object', {}, undefined, 'N/A'],
+    ['a list', ['2026-03-05'], undefined, 'N/A'],
+    ['text that is no date', 'Por definir', undefined, 'Por definir'],
+    ['an impossible day', '2026-02-30', undefined, '2026-02-30'],
+    ['a date-time in an unknown zone', '2026-03-05T08:15', 'Mars/Olympus_Mons', '2026-03-05T08:15'],
+  ])('%s never fails and gives text', (_case, value, zone, expected) => {
+    for (const code of ['es', 'en', 'pt']) expect(formatStoredDate(value, code, zone)).toBe(expected);
   });
 });
 

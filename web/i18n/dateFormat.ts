@@ -1,4 +1,4 @@
-import { parseDateValue } from '../common/dates';
+import { isDateOnlyText, parseDateValue } from '../common/dates';
 import { asText } from '../common/text';
 import { hasOwn } from '../common/ownKey';
 
@@ -50,6 +50,15 @@ export function formatDateTime(value: unknown, code?: string | null, timeZone?: 
 export function formatShortDate(value: unknown, code?: string | null): string {
   if (isAbsent(value)) return NOT_AVAILABLE;
   return format(value, getLocale(code), { year: 'numeric', month: '2-digit', day: '2-digit' });
+}
+
+/**
+ * A stored date as it was stored: a date-time shows date and time, a date-only text
+ * ("YYYY-MM-DD") shows its own calendar day alone. A day has no instant, so the zone
+ * applies only to date-times; a time of 00:00 is never made up for a day.
+ */
+export function formatStoredDate(value: unknown, code?: string | null, timeZone?: string): string {
+  return isDateOnlyText(value) ? formatShortDate(value, code) : formatDateTime(value, code, timeZone);
 }
 
 /** Weekday, day and month name, without year (headers, calendar days). */
