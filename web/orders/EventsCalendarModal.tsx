@@ -2,6 +2,7 @@ import { useMemo, useState } from 'react';
 import { CalendarDays, ChevronLeft, ChevronRight, Eye } from 'lucide-react';
 import { DialogOverlay } from '../common/DialogOverlay';
 import { fieldText } from '../common/text';
+import { orderDispatchText } from '../common/orderDateFields';
 import { useLanguage } from '../i18n/LanguageContext';
 import { formatLongDate } from '../i18n/dateFormat';
 import { orderClientName, orderItemsCount, orderNumberOf, type DispatchOrder } from './orderRecords';
@@ -191,8 +192,7 @@ export function EventsCalendarModal({ isOpen, onClose, orders, onPreviewOrder }:
                     <p className="mt-1 truncate font-medium text-white">{fieldText(order, 'eventName')}</p>
                     <p className="truncate text-xs text-slate-400">
                       {orderClientName(order) || 'Sin cliente'} • {orderItemsCount(order)}{' '}
-                      {t('orderModal.equipmentWord')} •{' '}
-                      {formatDate(fieldText(order, 'dispatchDateTime') || fieldText(order, 'dispatchDate'))}
+                      {t('orderModal.equipmentWord')} • {formatDate(orderDispatchText(order))}
                     </p>
                   </li>
                 );

@@ -15,6 +15,7 @@ import {
   type LucideIcon,
 } from 'lucide-react';
 import { fieldText } from '../common/text';
+import { orderDispatchText } from '../common/orderDateFields';
 import type { Translate } from '../i18n/types';
 import { orderClientName, orderItemsCount, orderNumberOf, type DispatchOrder } from './orderRecords';
 import { orderWatts, orderWeightKg } from './orderFilters';
@@ -42,9 +43,9 @@ export function canEditOrReturn(order: DispatchOrder, mode: OrderListMode): bool
   return mode === 'active' && status !== 'archived' && status !== 'deleted';
 }
 
-/** Dispatch date as the screen shows it: `dispatchDate`, else `dispatchDateTime`, else "N/A". */
+/** Dispatch date as the screen shows it: with its time when the order has one, else "N/A". */
 export function shownDispatchDate(order: DispatchOrder, formatDate: OrderDateFormatter): string {
-  const date = fieldText(order, 'dispatchDate') || fieldText(order, 'dispatchDateTime');
+  const date = orderDispatchText(order);
   return date === '' ? 'N/A' : formatDate(date);
 }
 

@@ -2,6 +2,7 @@ import { FileText, Weight } from 'lucide-react';
 import { DialogOverlay } from '../common/DialogOverlay';
 import { asNumber, fieldText } from '../common/text';
 import { orderLines } from '../common/orderLines';
+import { orderDispatchText } from '../common/orderDateFields';
 import { useLanguage } from '../i18n/LanguageContext';
 import { orderClientName, orderItemsCount, orderNumberOf, type DispatchOrder } from './orderRecords';
 import { orderWatts, orderWeightKg } from './orderFilters';
@@ -36,7 +37,7 @@ export function OrderPreviewModal({
   const receiver = order.receivedBy as unknown;
   const receiverName = fieldText(receiver, 'name');
   const notes = fieldText(order, 'notes');
-  const dispatch = fieldText(order, 'dispatchDateTime') || fieldText(order, 'dispatchDate');
+  const dispatch = orderDispatchText(order);
   const returnDate = fieldText(order, 'expectedReturnDate') || fieldText(order, 'returnDate');
   return (
     <DialogOverlay

@@ -204,7 +204,7 @@ describe('orders screen', () => {
     const text = new TextDecoder().decode(bytes.subarray(3));
     expect(text.split('\n')).toEqual([
       'ID,Evento,Cliente,Ubicación,Fecha Salida,Estado,Equipos,Peso (kg)',
-      expect.stringMatching(/^ORD-000002,"Concierto ""A""","Sol","","10\/03\/2025[^"]*",archived,3,7$/),
+      expect.stringMatching(/^ORD-000002,"Concierto ""A""","Sol","","10\/03\/2025, 08:00\sa\.\sm\.",archived,3,7$/),
     ]);
     expect(await screen.findByText('✅ 1 órdenes exportadas a CSV')).toBeInTheDocument();
 
@@ -258,6 +258,30 @@ describe('orders screen', () => {
     expect(localStorage.getItem('savedFilters')).toBeNull();
     await user.click(screen.getByRole('button', { name: 'Filtros guardados' }));
     expect(screen.getByRole('button', { name: 'Eventos' })).toBeInTheDocument();
+  });
+
+  it('shows the stored dispatch time on the card and in the table, and a day alone without one', async () => {
+    const { user } = setup([
+      order('ORD-000001', {
+        dispatchDate: '2026-03-05',
+        dispatchDateTime: '2026-03-05T08:15',
+        returnDate: '2026-03-07',
+      }),
+      order('ORD-000002', { dispatchDate: '2026-03-06', dispatchDateTime: undefined }),
+    ]);
+    // es-GT writes "08:15 a. m.", with a no-break space before the day period.
+    const timed = /^05\/03\/2026, 08:15\sa\.\sm\.$/;
+    const first = within(card('ORD-000001'));
+    expect(first.getByText(timed)).toBeInTheDocument();
+    expect(within(card('ORD-000002')).getByText('06/03/2026')).toBeInTheDocument();
+    await user.click(first.getByRole('button', { name: 'Expandir' }));
+    expect(first.getAllByText(timed)).toHaveLength(2);
+    expect(first.getByText('07/03/2026')).toBeInTheDocument();
+
+    await user.click(screen.getByRole('button', { name: 'Vista de tabla' }));
+    const [row1, row2] = screen.getAllByTestId('order-row');
+    expect(within(row1).getByText(timed)).toHaveAttribute('title', expect.stringMatching(timed));
+    expect(within(row2).getByText('06/03/2026')).toBeInTheDocument();
   });
 
   it('shows imported records with odd fields in cards, table and preview without failing', async () => {

@@ -1,7 +1,8 @@
-// Dates on the order screens: the UI language and the system's time zone. A stored
-// date without a time reads as local midnight of its own day (the shared date reader).
+// Dates on the order screens, in the orders CSV and on the delivery note: the UI language
+// and the system's time zone. A stored date-time shows date and time; a stored date
+// without a time shows its own calendar day only.
 
-import { formatDateTime } from '../i18n/dateFormat';
+import { formatStoredDate } from '../i18n/dateFormat';
 
 /** IANA name of the system's time zone; "" where the platform cannot tell. */
 export function systemTimeZone(): string {
@@ -15,5 +16,5 @@ export function systemTimeZone(): string {
 export type OrderDateFormatter = (value: unknown) => string;
 
 export function makeOrderDateFormatter(language: string, timeZone: string): OrderDateFormatter {
-  return (value) => formatDateTime(value, language, timeZone);
+  return (value) => formatStoredDate(value, language, timeZone);
 }

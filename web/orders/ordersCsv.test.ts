@@ -1,4 +1,5 @@
 import { buildOrdersCsv, CSV_BOM, ordersCsvFileName } from './ordersCsv';
+import { makeOrderDateFormatter } from './orderDates';
 
 const formatDate = (value: string) => `«${value}»`;
 
@@ -36,6 +37,33 @@ describe('orders CSV', () => {
         'ORD-000003,"Sin fecha","","","N/A",draft,4,0',
       ].join('\n'),
     );
+  });
+
+  it.each([
+    ['es', '"05/03/2026, 08:15 a. m."', '"05/03/2026"'],
+    ['en', '"03/05/2026, 08:15 AM"', '"03/05/2026"'],
+    ['pt', '"05/03/2026, 08:15"', '"05/03/2026"'],
+  ])('writes the stored dispatch time (%s), and an order with a day only as that day', (language, timed, day) => {
+    // The local zone ("" = the system's), as the screen formats; the texts carry no zone.
+    const csv = buildOrdersCsv(
+      [
+        { id: 'ORD-1', dispatchDate: '2026-03-05', dispatchDateTime: '2026-03-05T08:15', status: 'Activa' },
+        { id: 'ORD-2', dispatchDate: '2026-03-05', status: 'Activa' },
+        { id: 'ORD-3', dispatchDate: '2026-03-05', dispatchDateTime: { at: 8 }, status: 'Activa' },
+      ],
+      makeOrderDateFormatter(language, ''),
+    );
+    // ICU separates time and day period with a narrow no-break space.
+    expect(
+      csv
+        .replace(/[\u00a0\u202f]/g, ' ')
+        .split('\n')
+        .slice(1),
+    ).toEqual([
+      `ORD-1,"","","",${timed},Activa,0,0`,
+      `ORD-2,"","","",${day},Activa,0,0`,
+      `ORD-3,"","","",${day},Activa,0,0`,
+    ]);
   });
 
   it.each([

@@ -3,6 +3,7 @@
 
 import { fieldText } from '../common/text';
 import { utcDateStamp } from '../common/dates';
+import { orderDispatchText } from '../common/orderDateFields';
 import { orderClientName, orderItemsCount, orderNumberOf } from './orderRecords';
 import { orderWeightKg } from './orderFilters';
 
@@ -20,7 +21,7 @@ const bare = (value: string) => (/[",\r\n]/.test(value) ? quoted(value) : value)
 export function buildOrdersCsv(orders: readonly unknown[], formatDate: (value: string) => string): string {
   const lines = [ORDERS_CSV_HEADER];
   for (const order of orders) {
-    const date = fieldText(order, 'dispatchDate') || fieldText(order, 'dispatchDateTime');
+    const date = orderDispatchText(order);
     lines.push(
       [
         bare(orderNumberOf(order)),

@@ -4,6 +4,7 @@ import { generateOrderPDFBlob, NO_LINES_ERROR } from './orderPdf';
 import { findText, readPdf, type ReadBackPage } from './pdfReadBack';
 import { pngDataUrl, sampleOrder } from './pdfTestFixtures';
 import type { OrderForPdf, PdfDocSettings } from './pdfTypes';
+import { formatStoredDate } from '../i18n/dateFormat';
 
 const fmt = (v: string) => (v ? `fmt(${v})` : '');
 
@@ -39,6 +40,27 @@ describe('delivery note', () => {
     // The left signature prefers the dispatcher, the technician line the assigned technician.
     expect(findText(page, 'Ana')).toBeDefined();
     expect(findText(page, 'Marta')).toBeDefined();
+  });
+
+  it.each([
+    ['es', 'FECHA SALIDA:', '05/03/2026, 08:15 a. m.', '07/03/2026'],
+    ['en', 'DISPATCH DATE:', '03/05/2026, 08:15 AM', '03/07/2026'],
+    ['pt', 'DATA DE SAÍDA:', '05/03/2026, 08:15', '07/03/2026'],
+  ])('prints the stored dispatch time and the return day without one (%s)', async (language, label, dispatch, back) => {
+    // The orders screen's rule: a date-time shows its time, a day shows only itself.
+    const formatDate = (value: string) => formatStoredDate(value, language, '');
+    const order = sampleOrder(1, {
+      dispatchDate: '2026-03-05',
+      dispatchDateTime: '2026-03-05T08:15',
+      returnDate: '2026-03-07',
+    });
+    const blob = await generateOrderPDFBlob(order, '', formatDate, 'Acme', '', { language });
+    const [page] = await readPdf(blob);
+    const plain = (s: string) => s.replace(/[\u00a0\u202f]/g, ' ');
+    const at = (x: number) => page.texts.filter((t) => t.y === 70 && t.x === x).map((t) => plain(t.str));
+    expect(at(20)).toEqual([label]);
+    expect(at(52)).toEqual([dispatch]);
+    expect(at(145)).toEqual([back]);
   });
 
   it.each([

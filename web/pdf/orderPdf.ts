@@ -2,6 +2,7 @@
 
 import { asText, fieldText } from '../common/text';
 import { hasOwn } from '../common/ownKey';
+import { orderDispatchText } from '../common/orderDateFields';
 import {
   DEFAULT_FOOTER,
   MARGIN,
@@ -198,7 +199,7 @@ export async function generateOrderPDFBlob(
   label(L.location, 100, 63);
   value(text('location') || L.na, 125, 63, 65);
   label(L.dispatchDate, 20, 70);
-  value(format(text('dispatchDate') || text('dispatchDateTime') || ''), 52, 70, 46);
+  value(format(orderDispatchText(order)), 52, 70, 46);
   label(L.returnDate, 100, 70);
   value(format(text('returnDate') || text('expectedReturnDate') || ''), 145, 70, 45);
   label(L.technician, 20, 77);

@@ -130,8 +130,11 @@ describe('dashboard texts', () => {
     expect(relativeTime(date, now, t(language), language)).toBe(expected);
   });
 
-  it('shows a day or more as a date and time', () => {
-    expect(relativeTime(ago(24 * 3_600_000), now, es, 'es')).toMatch(/\d{2}\/\d{2}\/2026/);
+  it('shows a day or more as a date and time, and a stored day alone as that day', () => {
+    expect(relativeTime(ago(24 * 3_600_000), now, es, 'es')).toMatch(/^\d{2}\/\d{2}\/2026, \d{2}:\d{2}/);
+    // An older order without a creation time is dated by its dispatch day: no made-up 00:00.
+    expect(relativeTime('2026-12-10', now, es, 'es')).toBe('10/12/2026');
+    expect(relativeTime('2026-12-10', now, t('en'), 'en')).toBe('12/10/2026');
   });
 
   it.each([

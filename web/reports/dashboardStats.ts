@@ -4,7 +4,7 @@
 import { parseDateValue, toLocalDateKey } from '../common/dates';
 import { asNumber, fieldText } from '../common/text';
 import type { Translate } from '../i18n/types';
-import { formatDateTime } from '../i18n/dateFormat';
+import { formatStoredDate } from '../i18n/dateFormat';
 import { isActiveOrderStatus } from '../orders/orderRecords';
 import { roundHalfUp } from './rounding';
 
@@ -228,5 +228,5 @@ export function relativeTime(date: string, now: Date, t: Translate, language: st
     language === 'en' ? `${amount} ${t(unitKey)} ${t(prefixKey)}` : `${t(prefixKey)} ${amount} ${t(unitKey)}`;
   if (age < HOUR) return phrase(Math.floor(age / MINUTE), 'dashboard.minutesAgo', 'dashboard.min');
   if (age < 24 * HOUR) return phrase(Math.floor(age / HOUR), 'dashboard.hoursAgo', 'dashboard.hours');
-  return formatDateTime(date, language);
+  return formatStoredDate(date, language);
 }
