@@ -280,7 +280,7 @@ describe('orders screen', () => {
 
     await user.click(screen.getByRole('button', { name: 'Vista de tabla' }));
     const [row1, row2] = screen.getAllByTestId('order-row');
-    expect(within(row1).getByText(timed)).toHaveAttribute('title', expect.stringMatching(timed));
+    expect(within(row1).getByText(timed).closest('td')).toHaveAttribute('title', expect.stringMatching(timed));
     expect(within(row2).getByText('06/03/2026')).toBeInTheDocument();
   });
 

@@ -88,8 +88,9 @@ export function OrdersTable({ orders, mode, sort, onSort, actions, formatDate, t
               <td className="truncate px-2 py-2 text-slate-300" title={orderClientName(order)}>
                 {orderClientName(order) || 'N/A'}
               </td>
-              <td className="truncate px-2 py-2 text-xs text-slate-300" title={shownDispatchDate(order, formatDate)}>
-                {shownDispatchDate(order, formatDate)}
+              {/* Date and time take two lines where the column is too narrow for one. */}
+              <td className="px-2 py-2 text-xs text-slate-300" title={shownDispatchDate(order, formatDate)}>
+                <span className="line-clamp-2 break-words">{shownDispatchDate(order, formatDate)}</span>
               </td>
               <td className="overflow-hidden px-2 py-2">
                 <OrderStatusBadge status={order.status} t={t} />
