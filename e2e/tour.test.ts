@@ -41,8 +41,7 @@ describe('guided tour in Chromium', () => {
     await page.locator('#tour-add-inventory').waitFor();
     await next(page, 'Paso 4 de 31');
     await next(page, 'Paso 5 de 31');
-    // Step 5 opens the equipment form; step 6 highlights its category field.
-    await page.locator('#tour-eq-category').waitFor();
+    // Step 6 opens the equipment form and highlights its category field.
     await next(page, 'Paso 6 de 31');
     await expect(page.locator('.driver-active-element').getAttribute('id')).resolves.toBe('tour-eq-category');
 
@@ -67,12 +66,6 @@ describe('guided tour in Chromium', () => {
     await page.getByTestId('welcome-continue').click();
     await popover(page).locator('.driver-popover-progress-text', { hasText: 'Paso 1 de 31' }).waitFor();
     const steps = buildTourSteps(TOUR_TEXTS.es);
-    // Going back into a form the tour already closed shows its field steps in the middle of
-    // the window, until the step that opens the form again.
-    const formFields = new Set(['inventoryCategory', 'inventorySubcategory', 'inventoryBrand', 'inventorySerial']);
-    for (const key of ['inventoryLocation', 'inventoryStatus', 'inventorySubmit']) formFields.add(key);
-    for (const key of ['orderClient', 'orderDates', 'orderItems', 'orderReceiver', 'orderSubmit']) formFields.add(key);
-
     const seen: string[] = [];
     const expected: string[] = [];
     const visit = async (index: number, button: string, backward: boolean) => {
@@ -83,7 +76,7 @@ describe('guided tour in Chromium', () => {
       // Wait for the highlight's move to end: the popover is drawn half-way through it.
       await page.waitForTimeout(450);
       const step = steps[index];
-      const want = step.element === undefined || (backward && formFields.has(step.key)) ? 'nothing' : step.element;
+      const want = step.element ?? 'nothing';
       const got = await highlighted(page);
       seen.push(`${backward ? '<' : '>'}${index + 1} ${got === 'driver-dummy-element' ? 'nothing' : got}`);
       expected.push(`${backward ? '<' : '>'}${index + 1} ${want}`);

@@ -3,22 +3,23 @@ import type { ReactNode } from 'react';
 import { LanguageProvider } from '../../i18n/LanguageContext';
 import { LS_KEYS } from '../../data/storageKeys';
 import { TourProvider, useTour } from './TourContext';
-import { runTourAction, TOUR_EVENTS } from './tourSteps';
+import { endOnStep, enterStep, runTourAction, TOUR_EVENTS } from './tourSteps';
 import type { TourOverlayFactory, TourOverlayOptions } from './tourOverlay';
 
-// A stand-in overlay that walks the steps the way the real one does: start action on
-// entering a step, leave action on leaving it in either direction or ending on it.
+// A stand-in overlay that walks the steps the way the real one does: entering a step, in
+// either direction, brings the page to that step's state; ending on a step runs its end.
 function fakeOverlay() {
   const state = { options: null as TourOverlayOptions | null, index: -1, starts: 0, ended: false };
   const enter = (i: number) => {
     state.index = i;
-    runTourAction(state.options!.steps[i].start);
+    const { first, then } = enterStep(state.options!.steps[i]);
+    [...first, ...then].forEach((action) => runTourAction(action));
     const popover = document.createElement('div');
     popover.append(document.createElement('header'));
     state.options!.onPopover(popover);
     current.popover = popover;
   };
-  const leave = () => runTourAction(state.options!.steps[state.index].leave);
+  const leave = () => endOnStep(state.options!.steps[state.index]).forEach((action) => runTourAction(action));
   const current = {
     state,
     popover: null as HTMLElement | null,
@@ -37,14 +38,13 @@ function fakeOverlay() {
       };
     }) as TourOverlayFactory,
     next() {
-      leave();
       if (state.index === state.options!.steps.length - 1) {
+        leave();
         state.ended = true;
         state.options!.onEnd();
       } else enter(state.index + 1);
     },
     previous() {
-      leave();
       enter(state.index - 1);
     },
     press(label: 'snooze' | 'skip') {
@@ -115,33 +115,37 @@ describe('TourProvider', () => {
     expect(overlay.state.starts).toBe(0);
   });
 
-  it('walks the views and forms in order, and closing the form when leaving its last step backwards', async () => {
+  it('walks the views in order and opens each form on the steps that explain it, forward and back', async () => {
     const overlay = fakeOverlay();
     const { result } = setup(overlay);
-    const events = recordEvents();
+    const views: string[] = [];
+    const opened: string[] = [];
+    const onNavigate = (e: Event) => {
+      const tab = (e as CustomEvent).detail.tab;
+      if (views.at(-1) !== tab) views.push(tab);
+    };
+    const onOpen = (e: Event) =>
+      opened.push(`${overlay.state.index + 1} ${e.type === TOUR_EVENTS.openInventoryModal ? 'equipment' : 'order'}`);
+    window.addEventListener(TOUR_EVENTS.navigate, onNavigate);
+    window.addEventListener(TOUR_EVENTS.openInventoryModal, onOpen);
+    window.addEventListener(TOUR_EVENTS.openOrderModal, onOpen);
     await act(async () => result.current.startTour());
     for (let i = 0; i < 30; i += 1) act(() => overlay.next());
-    act(() => overlay.previous()); // back from 31 to 30
-    events.stop();
-    expect(events.seen).toEqual([
-      'navigate:dashboard',
-      'navigate:inventory',
-      'navigate:inventory',
-      TOUR_EVENTS.openInventoryModal,
-      TOUR_EVENTS.closeInventoryModal,
-      'navigate:clients',
-      'navigate:reports',
-      TOUR_EVENTS.openOrderModal,
-      TOUR_EVENTS.closeOrderModal,
-      'navigate:calculators',
-      'navigate:bulk',
-      'navigate:qr',
-      'navigate:quotes',
-      'navigate:quotesList',
-      'navigate:pdfs',
-      'navigate:trash',
-      'navigate:settings',
-      'navigate:settings',
+    for (let i = 0; i < 30; i += 1) act(() => overlay.previous());
+    window.removeEventListener(TOUR_EVENTS.navigate, onNavigate);
+    window.removeEventListener(TOUR_EVENTS.openInventoryModal, onOpen);
+    window.removeEventListener(TOUR_EVENTS.openOrderModal, onOpen);
+
+    const forward = ['dashboard', 'inventory', 'clients', 'reports', 'calculators', 'bulk', 'qr', 'quotes'];
+    forward.push('quotesList', 'pdfs', 'trash', 'settings');
+    expect(views).toEqual([...forward, ...forward.slice(0, -1).reverse()]);
+    const formSteps = (form: string, from: number, to: number) =>
+      Array.from({ length: to - from + 1 }, (_, i) => `${from + i} ${form}`);
+    expect(opened).toEqual([
+      ...formSteps('equipment', 6, 12),
+      ...formSteps('order', 18, 22),
+      ...formSteps('order', 18, 22).reverse(),
+      ...formSteps('equipment', 6, 12).reverse(),
     ]);
   });
 
@@ -177,16 +181,17 @@ describe('TourProvider', () => {
   it('snoozing on the equipment form submit step closes the form; earlier steps leave it open', async () => {
     const overlay = fakeOverlay();
     const { result } = setup(overlay);
-    const events = recordEvents();
-    await act(async () => result.current.startTour());
-    for (let i = 0; i < 10; i += 1) act(() => overlay.next()); // step 11
-    act(() => overlay.press('snooze'));
-    expect(events.seen).not.toContain(TOUR_EVENTS.closeInventoryModal);
-    await act(async () => result.current.startTour());
-    for (let i = 0; i < 11; i += 1) act(() => overlay.next()); // step 12
-    act(() => overlay.press('snooze'));
-    events.stop();
-    expect(events.seen.filter((e) => e === TOUR_EVENTS.closeInventoryModal)).toHaveLength(1);
+    // What the snooze alone sends, once the tour stands on the step.
+    const snoozeOn = async (step: number) => {
+      await act(async () => result.current.startTour());
+      for (let i = 1; i < step; i += 1) act(() => overlay.next());
+      const events = recordEvents();
+      act(() => overlay.press('snooze'));
+      events.stop();
+      return events.seen;
+    };
+    expect(await snoozeOn(11)).toEqual([]);
+    expect(await snoozeOn(12)).toEqual([TOUR_EVENTS.closeInventoryModal]);
   });
 
   it('reset forgets completion and snooze; a second start while one runs is ignored', async () => {

@@ -2,7 +2,7 @@
 // provider can be tested without it. The library and its stylesheet load with the first tour.
 
 import { flushSync } from 'react-dom';
-import { planMove, runTourAction, waitsForElement, type TourStep } from './tourSteps';
+import { endOnStep, enterStep, runTourAction, type TourStep } from './tourSteps';
 import type { TourTexts } from './tourKeys';
 
 export interface TourOverlayOptions {
@@ -15,30 +15,37 @@ export interface TourOverlayOptions {
 }
 
 export interface TourOverlay {
-  /** Ends the tour; the step it ends on runs its leave action first. */
+  /** Ends the tour; ending on the last step of a form closes that form first. */
   end: () => void;
 }
 
 export type TourOverlayFactory = (options: TourOverlayOptions) => Promise<TourOverlay>;
 
-/** How long a step that switched the view waits for its element before showing in the middle. */
+/** How long a step waits for its element (its view may still be loading) before showing in the middle. */
 export const ELEMENT_WAIT_MS = 3000;
 
 export const createDriverOverlay: TourOverlayFactory = async ({ texts, steps, onPopover, onEnd }) => {
   const [{ driver }] = await Promise.all([import('driver.js'), import('driver.js/dist/driver.css')]);
-  // The overlay looks for a step's element as soon as it moves there, so the page is changed
-  // and drawn first (a form opens once the view it belongs to is drawn). Drawn at once, the
-  // views' own redrawing cannot later wipe the overlay's marks from the element.
-  const show = (to: number | undefined) => {
-    const { first, then } = planMove(steps, tour.getActiveIndex(), to);
+  // The overlay looks for a step's element as soon as it moves there, so the page is first
+  // brought to the step's own state and drawn: forms it must not show closed and its view
+  // shown, then its form opened once that view is drawn. Drawn at once, the views' own
+  // redrawing cannot later wipe the overlay's marks from the element.
+  const prepare = (to: number) => {
+    const { first, then } = enterStep(steps[to]);
     flushSync(() => first.forEach((action) => runTourAction(action)));
     flushSync(() => then.forEach((action) => runTourAction(action)));
-    if (to === undefined) tour.destroy();
-    else tour.moveTo(to);
+  };
+  const finish = () => {
+    const index = tour.getActiveIndex();
+    endOnStep(index === undefined ? undefined : steps[index]).forEach((action) => runTourAction(action));
+    tour.destroy();
   };
   const step = (delta: number) => () => {
     const to = (tour.getActiveIndex() ?? 0) + delta;
-    if (to >= 0) show(to < steps.length ? to : undefined);
+    if (to < 0) return;
+    if (to >= steps.length) return finish();
+    prepare(to);
+    tour.moveTo(to);
   };
   const tour = driver({
     showProgress: true,
@@ -57,7 +64,7 @@ export const createDriverOverlay: TourOverlayFactory = async ({ texts, steps, on
     popoverClass: 'corvantis-tour-popover',
     steps: steps.map((s) => ({
       element: s.element ? `#${s.element}` : undefined,
-      waitForElement: waitsForElement(s) ? ELEMENT_WAIT_MS : 0,
+      waitForElement: s.element ? ELEMENT_WAIT_MS : 0,
       popover: { title: s.title, description: s.description, side: s.side, align: s.align },
     })),
     onNextClick: step(1),
@@ -65,12 +72,7 @@ export const createDriverOverlay: TourOverlayFactory = async ({ texts, steps, on
     onPopoverRender: (popover) => onPopover(popover.wrapper),
     onDestroyed: () => onEnd(),
   });
-  flushSync(() => planMove(steps, undefined, 0).then.forEach((action) => runTourAction(action)));
+  prepare(0);
   tour.drive(0);
-  return {
-    end: () => {
-      planMove(steps, tour.getActiveIndex(), undefined).first.forEach((action) => runTourAction(action));
-      tour.destroy();
-    },
-  };
+  return { end: finish };
 };

@@ -1,11 +1,13 @@
 import {
   buildTourSteps,
+  endOnStep,
+  enterStep,
   isSnoozedAt,
-  planMove,
   runTourAction,
   shouldAutoStart,
   snoozeUntil,
   TOUR_EVENTS,
+  type TourStep,
 } from './tourSteps';
 import { TOUR_STEP_KEYS, TOUR_TEXTS, tourTextsFor } from './tourTexts';
 
@@ -44,10 +46,10 @@ describe('steps', () => {
     expect(steps.map((s) => s.key)).toEqual([...TOUR_STEP_KEYS]);
     expect(steps).toHaveLength(31);
     expect(steps[0]).toMatchObject({ element: undefined, side: undefined, align: undefined });
-    expect(steps[4]).toMatchObject({ element: 'tour-add-inventory', start: { name: TOUR_EVENTS.openInventoryModal } });
-    expect(steps[11]).toMatchObject({ element: 'tour-eq-submit', leave: { name: TOUR_EVENTS.closeInventoryModal } });
-    expect(steps[14]).toMatchObject({ element: 'tour-orders', start: { kind: 'navigate', tab: 'reports' } });
-    expect(steps[21]).toMatchObject({ leave: { name: TOUR_EVENTS.closeOrderModal } });
+    expect(steps[4]).toMatchObject({ element: 'tour-add-inventory' });
+    expect(steps[11]).toMatchObject({ element: 'tour-eq-submit', closesFormOnEnd: true });
+    expect(steps[14]).toMatchObject({ element: 'tour-orders', page: { view: 'reports' } });
+    expect(steps[21]).toMatchObject({ element: 'tour-order-submit', closesFormOnEnd: true });
     expect(steps[26]).toMatchObject({ element: 'tour-quotes-board', side: 'top', align: 'center' });
   });
 
@@ -79,55 +81,91 @@ describe('steps', () => {
   });
 });
 
-describe('moving between steps', () => {
-  const steps = buildTourSteps(TOUR_TEXTS.es);
-  const at = (key: string) => steps.findIndex((s) => s.key === key);
-  const nav = (tab: string) => ({ kind: 'navigate', tab });
-  const event = (name: string) => ({ kind: 'event', name });
+// The page as the main screen and the views keep it: a form opens only over its own view
+// (its listener lives there) and goes when the view goes.
+function pageModel() {
+  const page = { view: 'dashboard', form: 'none' };
+  const formView = { equipment: 'inventory', order: 'reports' } as const;
+  const target = new EventTarget();
+  target.addEventListener(TOUR_EVENTS.navigate, (e) => {
+    const tab = (e as CustomEvent).detail.tab;
+    if (tab !== page.view) Object.assign(page, { view: tab, form: 'none' });
+  });
+  for (const form of ['equipment', 'order'] as const) {
+    const [open, close] =
+      form === 'equipment'
+        ? [TOUR_EVENTS.openInventoryModal, TOUR_EVENTS.closeInventoryModal]
+        : [TOUR_EVENTS.openOrderModal, TOUR_EVENTS.closeOrderModal];
+    target.addEventListener(open, () => page.view === formView[form] && (page.form = form));
+    target.addEventListener(close, () => page.view === formView[form] && page.form === form && (page.form = 'none'));
+  }
+  const enter = (step: TourStep) => {
+    const { first, then } = enterStep(step);
+    first.forEach((action) => runTourAction(action, target));
+    then.forEach((action) => runTourAction(action, target));
+    return `${page.view}${page.form === 'none' ? '' : ` + ${page.form} form`}`;
+  };
+  return { page, enter };
+}
 
-  it.each([
-    ['forward onto the board: its view is switched to', 'quotes', 'quotesKanban', [], [nav('quotesList')]],
-    ['back onto the board from the PDFs', 'pdfs', 'quotesKanban', [nav('quotesList')], [nav('quotesList')]],
-    ['back from the orders onto the add-client button', 'orders', 'addClient', [nav('clients')], []],
-    [
-      'forward past the equipment form: it closes first',
-      'inventorySubmit',
-      'clients',
-      [event(TOUR_EVENTS.closeInventoryModal)],
-      [nav('clients')],
-    ],
-    [
-      'back from the form to its fields: it closes, the view stays',
-      'inventorySubmit',
-      'inventoryStatus',
-      [event(TOUR_EVENTS.closeInventoryModal)],
-      [],
-    ],
-    [
-      'back from the calculators onto the order form button: the orders view, then the form',
-      'quickCalculator',
-      'openOrderModal',
-      [nav('reports')],
-      [event(TOUR_EVENTS.openOrderModal)],
-    ],
-    [
-      'back from the clients onto the equipment form button',
-      'clients',
-      'openInventoryModal',
-      [nav('inventory')],
-      [event(TOUR_EVENTS.openInventoryModal)],
-    ],
-    ['back within one view', 'createOrder', 'orders', [], [nav('reports')]],
-  ])('%s', (_case, from, to, first, then) => {
-    expect(planMove(steps, at(from), at(to))).toEqual({ first, then });
+describe('the page each step is shown on', () => {
+  const steps = buildTourSteps(TOUR_TEXTS.es);
+  // Step numbers as the user counts them, and the page each needs: a step that highlights a
+  // button has the form closed, since an open form would cover it.
+  const PAGES: [from: number, to: number, page: string][] = [
+    [1, 2, 'dashboard'],
+    [3, 5, 'inventory'],
+    [6, 12, 'inventory + equipment form'],
+    [13, 14, 'clients'],
+    [15, 17, 'reports'],
+    [18, 22, 'reports + order form'],
+    [23, 23, 'calculators'],
+    [24, 24, 'bulk'],
+    [25, 25, 'qr'],
+    [26, 26, 'quotes'],
+    [27, 27, 'quotesList'],
+    [28, 28, 'pdfs'],
+    [29, 29, 'trash'],
+    [30, 31, 'settings'],
+  ];
+  const wanted = steps.map((_, i) => PAGES.find(([from, to]) => from <= i + 1 && i + 1 <= to)![2]);
+
+  it('is the same whether the step is reached forward or back', () => {
+    const model = pageModel();
+    const seen: string[] = [];
+    const order = [...steps.keys(), ...[...steps.keys()].reverse().slice(1)];
+    for (const i of order) seen.push(`${i + 1}: ${model.enter(steps[i])}`);
+    expect(seen).toEqual(order.map((i) => `${i + 1}: ${wanted[i]}`));
   });
 
-  it('starts without letting go of anything, and ends by letting go of the form of the last step shown', () => {
-    expect(planMove(steps, undefined, 0)).toEqual({ first: [], then: [] });
-    expect(planMove(steps, at('orderSubmit'), undefined)).toEqual({
-      first: [event(TOUR_EVENTS.closeOrderModal)],
-      then: [],
-    });
-    expect(planMove(steps, at('orderReceiver'), undefined)).toEqual({ first: [], then: [] });
+  it('is put right when the user opened or closed a form meanwhile', () => {
+    const model = pageModel();
+    const at = (key: string) => steps.find((s) => s.key === key)!;
+    model.enter(at('openInventoryModal'));
+    model.page.form = 'equipment'; // the user pressed the highlighted add button
+    expect(model.enter(at('openInventoryModal'))).toBe('inventory');
+    model.enter(at('inventoryBrand'));
+    model.page.form = 'none'; // Escape closed the form
+    expect(model.enter(at('inventorySerial'))).toBe('inventory + equipment form');
+  });
+
+  it('opens a form only after its view is shown, and keeps a form already open', () => {
+    const { first, then } = enterStep(steps[17]);
+    expect(first).toEqual([
+      { kind: 'event', name: TOUR_EVENTS.closeInventoryModal },
+      { kind: 'navigate', tab: 'reports' },
+    ]);
+    expect(then).toEqual([{ kind: 'event', name: TOUR_EVENTS.openOrderModal }]);
+    // The welcome leaves the view as it is.
+    expect(enterStep(steps[0]).first.some((a) => a.kind === 'navigate')).toBe(false);
+  });
+
+  it('ending on the last step of a form closes it; on its other steps the form stays', () => {
+    const ends = steps.map((step, i) => [i + 1, endOnStep(step)] as const).filter(([, end]) => end.length > 0);
+    expect(ends).toEqual([
+      [12, [{ kind: 'event', name: TOUR_EVENTS.closeInventoryModal }]],
+      [22, [{ kind: 'event', name: TOUR_EVENTS.closeOrderModal }]],
+    ]);
+    expect(endOnStep(undefined)).toEqual([]);
   });
 });

@@ -1,4 +1,4 @@
-// What each tour step highlights and what it does to the page, and the rules that decide
+// What each tour step highlights and the page it is shown on, and the rules that decide
 // when the tour starts by itself. No overlay and no React here, so both are tested plainly.
 
 import { TOUR_STEP_KEYS, type TourAlign, type TourSide, type TourStepKey, type TourTexts } from './tourKeys';
@@ -11,50 +11,67 @@ export const TOUR_EVENTS = {
   closeOrderModal: 'corvantis:close-order-modal',
 } as const;
 
-/** Something a step does to the page: switch the view, or open or close a form. */
+/** Something the tour does to the page: switch the view, or open or close a form. */
 export type TourAction = { kind: 'navigate'; tab: string } | { kind: 'event'; name: string };
+
+/** The two forms the tour explains; each opens over its own view. */
+export type TourForm = 'equipment' | 'order';
+
+/** The page a step is shown on: its view, and the one form open over it, if any. */
+export interface TourPage {
+  /** View id; none leaves the view as it is (the welcome in the middle of the window). */
+  view?: string;
+  form?: TourForm;
+}
+
+const FORM_EVENTS: Record<TourForm, { open: string; close: string }> = {
+  equipment: { open: TOUR_EVENTS.openInventoryModal, close: TOUR_EVENTS.closeInventoryModal },
+  order: { open: TOUR_EVENTS.openOrderModal, close: TOUR_EVENTS.closeOrderModal },
+};
 
 interface StepWiring {
   element?: string;
-  start?: TourAction;
-  leave?: TourAction;
+  page: TourPage;
+  /** Ending the tour on this step closes its form: the form's last step. */
+  closesFormOnEnd?: boolean;
 }
 
-const go = (tab: string): TourAction => ({ kind: 'navigate', tab });
-const send = (name: string): TourAction => ({ kind: 'event', name });
+const on = (view: string, form?: TourForm): TourPage => (form ? { view, form } : { view });
 
+// A step that highlights a button shows it with its form closed (an open form would cover
+// it); the form opens with the step that explains its first field.
 const WIRING: Record<TourStepKey, StepWiring> = {
-  welcome: {},
-  dashboard: { element: 'tour-dashboard', start: go('dashboard') },
-  inventory: { element: 'tour-inventory', start: go('inventory') },
-  addInventory: { element: 'tour-add-inventory', start: go('inventory') },
-  openInventoryModal: { element: 'tour-add-inventory', start: send(TOUR_EVENTS.openInventoryModal) },
-  inventoryCategory: { element: 'tour-eq-category' },
-  inventorySubcategory: { element: 'tour-eq-subcategory' },
-  inventoryBrand: { element: 'tour-eq-brand' },
-  inventorySerial: { element: 'tour-eq-serial' },
-  inventoryLocation: { element: 'tour-eq-location' },
-  inventoryStatus: { element: 'tour-eq-status' },
-  inventorySubmit: { element: 'tour-eq-submit', leave: send(TOUR_EVENTS.closeInventoryModal) },
-  clients: { element: 'tour-clients', start: go('clients') },
-  addClient: { element: 'tour-add-client' },
-  orders: { element: 'tour-orders', start: go('reports') },
-  createOrder: { element: 'tour-create-order' },
-  openOrderModal: { element: 'tour-create-order', start: send(TOUR_EVENTS.openOrderModal) },
-  orderClient: { element: 'tour-order-client' },
-  orderDates: { element: 'tour-order-dates' },
-  orderItems: { element: 'tour-order-items' },
-  orderReceiver: { element: 'tour-order-receiver' },
-  orderSubmit: { element: 'tour-order-submit', leave: send(TOUR_EVENTS.closeOrderModal) },
-  quickCalculator: { element: 'tour-quick-calculator', start: go('calculators') },
-  ledCalculator: { element: 'tour-led-calculator', start: go('bulk') },
-  qrGenerator: { element: 'tour-qr-generator', start: go('qr') },
-  quotes: { element: 'tour-quotes', start: go('quotes') },
-  quotesKanban: { element: 'tour-quotes-board', start: go('quotesList') },
-  pdfs: { element: 'tour-pdfs', start: go('pdfs') },
-  trash: { element: 'tour-trash', start: go('trash') },
-  settings: { element: 'tour-settings', start: go('settings') },
-  replay: { element: 'tour-settings' },
+  welcome: { page: {} },
+  dashboard: { element: 'tour-dashboard', page: on('dashboard') },
+  inventory: { element: 'tour-inventory', page: on('inventory') },
+  addInventory: { element: 'tour-add-inventory', page: on('inventory') },
+  openInventoryModal: { element: 'tour-add-inventory', page: on('inventory') },
+  inventoryCategory: { element: 'tour-eq-category', page: on('inventory', 'equipment') },
+  inventorySubcategory: { element: 'tour-eq-subcategory', page: on('inventory', 'equipment') },
+  inventoryBrand: { element: 'tour-eq-brand', page: on('inventory', 'equipment') },
+  inventorySerial: { element: 'tour-eq-serial', page: on('inventory', 'equipment') },
+  inventoryLocation: { element: 'tour-eq-location', page: on('inventory', 'equipment') },
+  inventoryStatus: { element: 'tour-eq-status', page: on('inventory', 'equipment') },
+  inventorySubmit: { element: 'tour-eq-submit', page: on('inventory', 'equipment'), closesFormOnEnd: true },
+  clients: { element: 'tour-clients', page: on('clients') },
+  addClient: { element: 'tour-add-client', page: on('clients') },
+  orders: { element: 'tour-orders', page: on('reports') },
+  createOrder: { element: 'tour-create-order', page: on('reports') },
+  openOrderModal: { element: 'tour-create-order', page: on('reports') },
+  orderClient: { element: 'tour-order-client', page: on('reports', 'order') },
+  orderDates: { element: 'tour-order-dates', page: on('reports', 'order') },
+  orderItems: { element: 'tour-order-items', page: on('reports', 'order') },
+  orderReceiver: { element: 'tour-order-receiver', page: on('reports', 'order') },
+  orderSubmit: { element: 'tour-order-submit', page: on('reports', 'order'), closesFormOnEnd: true },
+  quickCalculator: { element: 'tour-quick-calculator', page: on('calculators') },
+  ledCalculator: { element: 'tour-led-calculator', page: on('bulk') },
+  qrGenerator: { element: 'tour-qr-generator', page: on('qr') },
+  quotes: { element: 'tour-quotes', page: on('quotes') },
+  quotesKanban: { element: 'tour-quotes-board', page: on('quotesList') },
+  pdfs: { element: 'tour-pdfs', page: on('pdfs') },
+  trash: { element: 'tour-trash', page: on('trash') },
+  settings: { element: 'tour-settings', page: on('settings') },
+  replay: { element: 'tour-settings', page: on('settings') },
 };
 
 export interface TourStep {
@@ -65,15 +82,15 @@ export interface TourStep {
   description: string;
   side?: TourSide;
   align?: TourAlign;
-  start?: TourAction;
-  leave?: TourAction;
+  page: TourPage;
+  closesFormOnEnd: boolean;
 }
 
 export function buildTourSteps(texts: TourTexts): TourStep[] {
   return TOUR_STEP_KEYS.map((key) => {
     const { title, description, side, align } = texts.steps[key];
-    const { element, start, leave } = WIRING[key];
-    return { key, element, title, description, side, align, start, leave };
+    const { element, page, closesFormOnEnd = false } = WIRING[key];
+    return { key, element, title, description, side, align, page, closesFormOnEnd };
   });
 }
 
@@ -87,42 +104,34 @@ export function runTourAction(action: TourAction | undefined, target: EventTarge
   }
 }
 
-/** The view a step is shown on: the last one a step up to it switched to. */
-export function viewOfStep(steps: TourStep[], index: number): string | undefined {
-  for (let i = Math.min(index, steps.length - 1); i >= 0; i--) {
-    const start = steps[i].start;
-    if (start?.kind === 'navigate') return start.tab;
-  }
-  return undefined;
-}
-
 export interface TourMove {
-  /** Run at once: the step left lets go of its form; going back, the target's view returns. */
+  /** Run at once: the forms the page must not show close, and the step's view is shown. */
   first: TourAction[];
-  /** Run once the page has drawn `first`: the target's own start action. */
+  /** Run once the page has drawn `first`: the step's form opens over its view. */
   then: TourAction[];
 }
 
+const send = (name: string): TourAction => ({ kind: 'event', name });
+
 /**
- * What moving from one step to another does to the page, all before the overlay looks for
- * the target's element, so it finds what they draw. `from` is none at the first step, `to`
- * none when the tour ends.
+ * What entering a step does to the page, the same whether it is reached forward or back, so
+ * the page is the one the step needs before the overlay looks for its element. It asks for
+ * the whole state, not for a change from the step before: a form the user closed or opened
+ * meanwhile is put right too. A form already open stays as it is (nothing typed is lost);
+ * showing the view already shown changes nothing.
  */
-export function planMove(steps: TourStep[], from: number | undefined, to: number | undefined): TourMove {
-  const first: TourAction[] = [];
-  const leave = from === undefined ? undefined : steps[from]?.leave;
-  if (leave) first.push(leave);
-  if (from !== undefined && to !== undefined && to < from) {
-    const view = viewOfStep(steps, to);
-    if (view !== undefined && view !== viewOfStep(steps, from)) first.push({ kind: 'navigate', tab: view });
-  }
-  const start = to === undefined ? undefined : steps[to]?.start;
-  return { first, then: start ? [start] : [] };
+export function enterStep(step: TourStep): TourMove {
+  const { view, form } = step.page;
+  const first: TourAction[] = (Object.keys(FORM_EVENTS) as TourForm[])
+    .filter((f) => f !== form)
+    .map((f) => send(FORM_EVENTS[f].close));
+  if (view !== undefined) first.push({ kind: 'navigate', tab: view });
+  return { first, then: form ? [send(FORM_EVENTS[form].open)] : [] };
 }
 
-/** A step that switches the view or opens a form waits for its element to be drawn (a view may still be loading). */
-export function waitsForElement(step: TourStep): boolean {
-  return step.element !== undefined && step.start !== undefined;
+/** Ending the tour on the last step of a form closes it; on its other steps the form stays. */
+export function endOnStep(step: TourStep | undefined): TourAction[] {
+  return step?.closesFormOnEnd && step.page.form ? [send(FORM_EVENTS[step.page.form].close)] : [];
 }
 
 /** Snoozed while the stored time is later than now; a missing or unreadable time is not a snooze. */
