@@ -1,6 +1,6 @@
-import { readFile, readdir, writeFile } from 'node:fs/promises';
+import { mkdir, readFile, readdir, writeFile } from 'node:fs/promises';
 import { join } from 'node:path';
-import { describe, expect, it } from 'vitest';
+import { describe, expect, it, vi } from 'vitest';
 import { inPage, launchHost, screenshot, tempHome } from '../support/host';
 import { hostSession } from '../support/hostSession';
 import { LS_KEYS } from '../../web/data/storageKeys';
@@ -50,20 +50,23 @@ const downloadTwice = inPage(
   },
 );
 
-// Runs inside the real app: past the first run, Spanish. `clicks` names what to press, each
-// entry a list of buttons pressed in one tick; reports the host's reports in the order the
-// downloads started, and the messages the screen showed.
+// Runs inside the real app: past the first run, Spanish, with `seed` in its storage. `clicks`
+// names what to press, each entry a list of buttons pressed in one tick (or a text to wait
+// for); reports the host's reports in the order the downloads started, and the messages the
+// screen showed.
 interface AppRun {
   keys: typeof LS_KEYS;
-  view: 'settings' | 'inventory';
-  clicks: string[][];
+  view: 'settings' | 'inventory' | 'pdfs';
+  clicks: Array<string[] | { wait: string }>;
   expected: number;
+  seed?: Record<string, string>;
 }
-function appRun({ keys, view, clicks, expected }: AppRun) {
+function appRun({ keys, view, clicks, expected, seed }: AppRun) {
   localStorage.setItem(keys.welcomeCompleted, 'true');
   localStorage.setItem(keys.onboardingCompleted, 'true');
   localStorage.setItem(keys.tourCompleted, 'true');
   localStorage.setItem(keys.language, 'es');
+  for (const [key, value] of Object.entries(seed ?? {})) localStorage.setItem(key, value);
   const reports: Array<Record<string, string>> = [];
   const go = async () => {
     const host = (window as unknown as { __corvantisDownloads: { listen(fn: (r: unknown) => void): void } })
@@ -81,9 +84,15 @@ function appRun({ keys, view, clicks, expected }: AppRun) {
         tick();
       });
     const button = (text: string) =>
-      [...document.querySelectorAll('button')].find((b) => (b.textContent ?? '').trim().includes(text));
+      [...document.querySelectorAll('button')].find(
+        (b) => (b.textContent ?? '').trim().includes(text) || b.getAttribute('aria-label') === text,
+      );
     (await until(() => document.querySelector<HTMLElement>(`#tour-${view}`))).click();
     for (const group of clicks) {
+      if (!Array.isArray(group)) {
+        await until(() => (document.body.textContent ?? '').includes(group.wait));
+        continue;
+      }
       const buttons = await until(() => {
         const found = group.map(button);
         return found.every(Boolean) ? (found as HTMLButtonElement[]) : null;
@@ -156,7 +165,10 @@ describe('downloads started by the page', () => {
       expect(result.ok).toBe(true);
       expect(result.value.ends).toEqual([settingsName, collectionsName]);
       expect(result.value.shown).toEqual(
-        expect.arrayContaining(['✅ Backup exportado correctamente', '✅ Datos exportados correctamente']),
+        expect.arrayContaining([
+          `✅ Backup exportado correctamente\n📄 ${settingsName}`,
+          `✅ Datos exportados correctamente\n📄 ${collectionsName}`,
+        ]),
       );
       await screenshot(session.display, 'downloads-export-data');
       const folder = join(home.path, 'Downloads');
@@ -218,6 +230,121 @@ describe('downloads started by the page', () => {
       await screenshot(session.display, 'downloads-export-failed');
       expect(await host.close()).toBe(0);
       expect(host.stderr()).toContain(`corvantis: download of ${settingsName} failed: cannot create`);
+    } finally {
+      host.kill();
+      await home.remove();
+    }
+  });
+});
+
+// The settings' record with a download folder, as the settings page stores it.
+const withDownloadPath = (downloadPath: string) => ({
+  [LS_KEYS.appConfig]: JSON.stringify({ companyName: 'Corvantis', currency: 'USD', downloadPath }),
+});
+
+describe('the download folder of the settings', () => {
+  const session = hostSession({ home: false });
+
+  it('chosen with "Seleccionar", takes the exported files, and the messages name them', async () => {
+    const home = await tempHome();
+    const chosen = join(home.path, 'Exportes');
+    await mkdir(chosen);
+    const script = inApp({
+      view: 'settings',
+      clicks: [['Seleccionar'], { wait: 'Ruta guardada correctamente' }, ['Exportar Datos']],
+      expected: 2,
+    });
+    const host = await launchHost({
+      display: session.display,
+      home: home.path,
+      scripts: [script],
+      desktopAnswers: [chosen],
+    });
+    try {
+      const settingsName = `Corvantis_Backup_${today()}.json`;
+      const collectionsName = `corvantis_backup_${today()}.json`;
+      const result = (await host.nextMessage(40_000)) as { ok: boolean; value: { ends: string[]; shown: string[] } };
+      expect(result.ok).toBe(true);
+      expect(host.desktop[0]).toMatchObject({ dialog: 'open', directory: true });
+      expect(result.value.ends).toEqual([settingsName, collectionsName]);
+      expect(result.value.shown).toEqual(
+        expect.arrayContaining([
+          `✅ Backup exportado correctamente\n📄 ${settingsName}`,
+          `✅ Datos exportados correctamente\n📄 ${collectionsName}`,
+        ]),
+      );
+      await screenshot(session.display, 'downloads-chosen-folder');
+      expect((await readdir(chosen)).sort()).toEqual([settingsName, collectionsName].sort());
+      await expect(readdir(join(home.path, 'Downloads'))).rejects.toThrow();
+      expect(await host.close()).toBe(0);
+    } finally {
+      host.kill();
+      await home.remove();
+    }
+  });
+
+  it.each([
+    ['missing', (home: string) => join(home, 'Viejos')],
+    // Nobody, root included, makes files there.
+    ['not writable', () => '/proc'],
+  ])('%s, gives way to the Downloads folder with a notice saying so', async (_case, folderIn) => {
+    const home = await tempHome();
+    const chosen = folderIn(home.path);
+    const script = inApp({
+      view: 'inventory',
+      clicks: [['Importar / Exportar'], ['CSV']],
+      expected: 1,
+      seed: withDownloadPath(chosen),
+    });
+    const host = await launchHost({ display: session.display, home: home.path, scripts: [script] });
+    try {
+      const name = `Corvantis_Inventario_${today()}.csv`;
+      const downloads = join(home.path, 'Downloads');
+      const result = (await host.nextMessage(40_000)) as { ok: boolean; value: { ends: string[]; shown: string[] } };
+      expect(result).toMatchObject({ ok: true, value: { ends: [name] } });
+      expect(result.value.shown).toEqual(
+        expect.arrayContaining([
+          `CSV exportado correctamente\n📄 ${name}`,
+          `⚠️ La carpeta de descargas elegida no existe o no se puede escribir: ${name} se guardó en ${downloads}`,
+        ]),
+      );
+      await screenshot(session.display, `downloads-fallback-${_case.replace(' ', '-')}`);
+      expect(await readdir(downloads)).toEqual([name]);
+      expect(host.stderr()).toContain(`the chosen folder`);
+      expect(host.stderr()).toContain(`${name} goes to ${downloads}`);
+      expect(await host.close()).toBe(0);
+    } finally {
+      host.kill();
+      await home.remove();
+    }
+  });
+
+  it('is where the save dialog of a stored document opens', async () => {
+    const home = await tempHome();
+    const chosen = join(home.path, 'Exportes');
+    await mkdir(chosen);
+    const pdf = { id: 'PDF-1', fileName: 'Entrega ORD-1.pdf', type: 'order', createdAt: new Date().toISOString() };
+    const script = inApp({
+      view: 'pdfs',
+      clicks: [[`Descargar ${pdf.fileName}`]],
+      expected: 0,
+      seed: {
+        ...withDownloadPath(chosen),
+        [LS_KEYS.pdfs]: JSON.stringify([pdf]),
+        [`pdf_${pdf.id}`]: 'data:application/pdf;base64,JVBERi0xLjQK',
+      },
+    });
+    const host = await launchHost({
+      display: session.display,
+      home: home.path,
+      scripts: [script],
+      desktopAnswers: [null],
+    });
+    try {
+      expect(await host.nextMessage(40_000)).toMatchObject({ ok: true });
+      await vi.waitFor(() => expect(host.desktop).toHaveLength(1), { timeout: 10_000 });
+      expect(host.desktop[0]).toMatchObject({ dialog: 'save', defaultPath: pdf.fileName, startFolder: chosen });
+      expect(await host.close()).toBe(0);
     } finally {
       host.kill();
       await home.remove();

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "services/dialog_requests.h"
+#include "services/download_folder.h"
 
 namespace corvantis {
 
@@ -44,6 +45,9 @@ struct WindowSetup {
   std::string asset_origin;
   // Bytes an answer left for the page under a key (PageBytes::kPath + key); any thread.
   std::function<std::optional<std::vector<std::uint8_t>>(std::string_view key)> take_bytes;
+  // Reserves the file for a download the page started under a suggested name; nullopt with
+  // the error set when none can be made. On the window's thread.
+  std::function<std::optional<DownloadPlace>(std::string_view suggested, std::string* error)> place_download;
   // Browser storage and cache of the page; must persist.
   std::filesystem::path profile;
   bool developer_extras = false;

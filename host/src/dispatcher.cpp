@@ -1,4 +1,5 @@
-// The host's own commands. Only `greet`, the smallest round trip through the channel.
+// The host's own commands: `greet`, the smallest round trip through the channel. The page's
+// choice of download folder is answered by the downloads themselves (download_folder.h).
 #include "ipc.h"
 #include "ipc_args.h"
 

@@ -17,6 +17,8 @@
 #include "bridge_script.h"
 #include "ipc_channel.h"
 #include "page_bytes.h"
+#include "services/download_files.h"
+#include "services/download_folder.h"
 #include "services/download_reports.h"
 #include "services/native_services.h"
 #include "worker_pool.h"
@@ -93,6 +95,9 @@ int run_host(const HostOptions& options, DesktopBackend& desktop) {
   HostRuntime runtime;
   runtime.post_to_main = [&desktop](std::function<void()> task) { desktop.post_to_main(std::move(task)); };
   runtime.paths = &paths;
+  // Downloads go to the folder the page names, else to the desktop's Downloads folder.
+  DownloadFolders downloads(downloads_folder(g_get_user_special_dir(G_USER_DIRECTORY_DOWNLOAD), g_get_home_dir()));
+  runtime.downloads = &downloads;
 
   // Registration of the services, in their order, then the host's own dispatcher.
   std::optional<NativeServices> services;
@@ -106,8 +111,8 @@ int run_host(const HostOptions& options, DesktopBackend& desktop) {
   // Declared after the services so that it drains and joins before they go.
   WorkerPool workers(std::max(2u, std::min(8u, std::thread::hardware_concurrency())));
   runtime.workers = &workers;
-  HostCommandHandler host_commands = [&options](const IpcRequest& request, const Reply& reply) {
-    return dispatch_host_command(request, reply) ||
+  HostCommandHandler host_commands = [&options, &downloads](const IpcRequest& request, const Reply& reply) {
+    return dispatch_host_command(request, reply) || downloads.handle(request, reply) ||
            (options.extra_host_commands && options.extra_host_commands(request, reply));
   };
 
@@ -156,6 +161,9 @@ int run_host(const HostOptions& options, DesktopBackend& desktop) {
     for (const auto& script : options.extra_scripts) setup.scripts.push_back(script);
     setup.assets = context.assets;
     setup.asset_origin = std::string(kAppOrigin);
+    setup.place_download = [&downloads](std::string_view suggested, std::string* error) {
+      return downloads.reserve(suggested, error);
+    };
     setup.profile = context.paths.webview_profile();
     setup.developer_extras = config.use_dev_server;
     if (options.on_test_message) setup.test_handler = kTestHandlerName;

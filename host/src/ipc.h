@@ -25,6 +25,7 @@ namespace corvantis {
 using Json = nlohmann::json;
 
 class WorkerPool;
+class DownloadFolders;
 struct AppPaths;
 
 // The webview label of the only window.
@@ -69,9 +70,10 @@ using MainThreadPost = std::function<void(std::function<void()>)>;
 
 // What the host lends to every service. Lives as long as the window does.
 struct HostRuntime {
-  MainThreadPost post_to_main;      // desktop calls must go through this
-  WorkerPool* workers = nullptr;    // blocking service work (file I/O)
-  const AppPaths* paths = nullptr;  // per-user folders of the application identifier
+  MainThreadPost post_to_main;                 // desktop calls must go through this
+  WorkerPool* workers = nullptr;               // blocking service work (file I/O)
+  const AppPaths* paths = nullptr;             // per-user folders of the application identifier
+  const DownloadFolders* downloads = nullptr;  // where downloads go and the save dialog opens
 };
 
 // A native service reachable as "plugin:<name>|<command>". Each service names its commands

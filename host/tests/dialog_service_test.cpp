@@ -4,6 +4,7 @@
 
 #include <sstream>
 
+#include "download_folder.h"
 #include "launch_services.h"
 #include "support/scripted_desktop.h"
 #include "support/test_home.h"
@@ -107,6 +108,28 @@ TEST_F(NativeServicesTest, SaveExtendsTheScopeOnlyWithTheChosenFile) {
   EXPECT_TRUE(cancelled->value.is_null());
   EXPECT_EQ(scope_->allow_entries().size(), 16u);
   EXPECT_EQ(events()[0]["defaultPath"], "entrega.pdf");
+}
+
+TEST_F(NativeServicesTest, SaveDialogOpensInTheChosenDownloadFolder) {
+  const fs::path chosen = home_ / "Exportes";
+  fs::create_directories(chosen);
+  fs::create_directories(home_ / "Downloads");
+  start(Json::array());
+  DownloadFolders downloads(home_ / "Downloads");
+  DialogService dialog(*desktop_, scope_, &downloads);
+
+  call(dialog, "save", Json{{"options", {{"defaultPath", "entrega.pdf"}}}});
+  downloads.choose(chosen.string());
+  call(dialog, "save", Json{{"options", {{"defaultPath", "entrega.pdf"}}}});
+  downloads.choose((home_ / "Viejos").string());
+  call(dialog, "save", Json{{"options", {{"defaultPath", "entrega.pdf"}}}});
+  drain();
+  const auto shown = events();
+  ASSERT_EQ(shown.size(), 3u);
+  EXPECT_EQ(shown[0]["startFolder"], (home_ / "Downloads").string());
+  EXPECT_EQ(shown[1]["startFolder"], chosen.string());
+  EXPECT_EQ(shown[1]["defaultPath"], "entrega.pdf");
+  EXPECT_EQ(shown[2]["startFolder"], (home_ / "Downloads").string());
 }
 
 TEST_F(NativeServicesTest, OpenReturnsAPathOrAListAndAllowsAPickedFolder) {

@@ -102,11 +102,11 @@ describe('readDownloadReport', () => {
   it.each([
     [
       { uri: 'blob:a', state: 'started' },
-      { uri: 'blob:a', state: 'started', fileName: '', reason: '' },
+      { uri: 'blob:a', state: 'started', fileName: '', folder: '', fallback: false, reason: '' },
     ],
     [
       { uri: 'blob:a', state: 'failed', reason: 7 },
-      { uri: 'blob:a', state: 'failed', fileName: '', reason: '7' },
+      { uri: 'blob:a', state: 'failed', fileName: '', folder: '', fallback: false, reason: '7' },
     ],
     [{ uri: 'blob:a', state: 'landed' }, null],
     [{ state: 'started' }, null],

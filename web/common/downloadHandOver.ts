@@ -6,12 +6,19 @@
 
 import { fieldText } from './text';
 
-export type DownloadOutcome = { ok: true; fileName?: string } | { ok: false; reason: string };
+/**
+ * What became of one download. Landed in the host: the name and folder it landed under, and
+ * `fallback` when the chosen download folder could not take it and it went to Downloads.
+ */
+export type DownloadOutcome =
+  { ok: true; fileName?: string; folder?: string; fallback?: true } | { ok: false; reason: string };
 
 export interface DownloadReport {
   uri: string;
   state: 'started' | 'finished' | 'failed';
   fileName: string;
+  folder: string;
+  fallback: boolean;
   reason: string;
 }
 
@@ -20,7 +27,22 @@ export function readDownloadReport(value: unknown): DownloadReport | null {
   const uri = fieldText(value, 'uri');
   const state = fieldText(value, 'state');
   if (!uri || (state !== 'started' && state !== 'finished' && state !== 'failed')) return null;
-  return { uri, state, fileName: fieldText(value, 'fileName'), reason: fieldText(value, 'reason') };
+  return {
+    uri,
+    state,
+    fileName: fieldText(value, 'fileName'),
+    folder: fieldText(value, 'folder'),
+    fallback: fieldText(value, 'fallback') === 'true',
+    reason: fieldText(value, 'reason'),
+  };
+}
+
+function landed(report: DownloadReport): DownloadOutcome {
+  const outcome: DownloadOutcome = { ok: true };
+  if (report.fileName) outcome.fileName = report.fileName;
+  if (report.folder) outcome.folder = report.folder;
+  if (report.fallback) outcome.fallback = true;
+  return outcome;
 }
 
 export const NOT_TAKEN = 'the host did not take the download';
@@ -52,7 +74,7 @@ export function createDownloadHandOver(options: HandOverOptions): HandOver {
     const entry = report && waiting.get(report.uri);
     if (!report || !entry) return;
     if (report.state === 'started') entry.started();
-    else if (report.state === 'finished') entry.end({ ok: true, fileName: report.fileName || undefined });
+    else if (report.state === 'finished') entry.end(landed(report));
     else entry.end({ ok: false, reason: report.reason || 'failed' });
   });
 

@@ -107,7 +107,7 @@ export function ImportExportStatus({ message }: { message: ImportExportMessage }
       ) : (
         <CircleAlert className="mt-0.5 h-4 w-4 shrink-0" aria-hidden="true" />
       )}
-      <span className="min-w-0 break-words">{message.text}</span>
+      <span className="min-w-0 break-words whitespace-pre-line">{message.text}</span>
     </div>
   );
 }

@@ -1,6 +1,7 @@
 import { FileCode, FileSpreadsheet } from 'lucide-react';
 import { useLanguage } from '../i18n/LanguageContext';
 import type { ImportExportMessage } from './ImportExportFrame';
+import { withLandedFile } from '../common/download';
 import { exportInventoryCsv, exportInventoryJson } from './inventoryCsv';
 
 const exportButton =
@@ -15,9 +16,9 @@ export function InventoryExportTab({ items, onMessage }: ExportTabProps) {
   const { t } = useLanguage();
   const onExport = async (kind: 'csv' | 'json') => {
     try {
-      if (kind === 'csv') await exportInventoryCsv(items);
-      else await exportInventoryJson(items);
-      onMessage({ ok: true, text: t(kind === 'csv' ? 'importExport.csvSuccess' : 'importExport.jsonSuccess') });
+      const landed = kind === 'csv' ? await exportInventoryCsv(items) : await exportInventoryJson(items);
+      const text = t(kind === 'csv' ? 'importExport.csvSuccess' : 'importExport.jsonSuccess');
+      onMessage({ ok: true, text: withLandedFile(text, landed) });
     } catch (error) {
       console.error(kind === 'csv' ? 'Error al exportar CSV:' : 'Error al exportar JSON:', error);
       onMessage({ ok: false, text: t(kind === 'csv' ? 'importExport.csvError' : 'importExport.jsonError') });

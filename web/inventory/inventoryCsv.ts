@@ -3,7 +3,7 @@
 
 import { asNumber, fieldText } from '../common/text';
 import { utcDateStamp } from '../common/dates';
-import { assertLanded, downloadText } from '../common/download';
+import { assertLanded, downloadText, type LandedDownload } from '../common/download';
 import {
   DEFAULT_LOCATION,
   DEFAULT_STATUS,
@@ -84,13 +84,13 @@ export function inventoryJsonFileName(now: Date = new Date()): string {
   return `Corvantis_Backup_${utcDateStamp(now)}.json`;
 }
 
-/** Settles once the file has landed; rejects when it could not be saved. */
-export async function exportInventoryCsv(items: readonly unknown[], now: Date = new Date()): Promise<void> {
-  assertLanded(await downloadText(buildInventoryCsv(items), inventoryCsvFileName(now), CSV_MIME_TYPE));
+/** Settles with where the file landed; rejects when it could not be saved. */
+export async function exportInventoryCsv(items: readonly unknown[], now: Date = new Date()): Promise<LandedDownload> {
+  return assertLanded(await downloadText(buildInventoryCsv(items), inventoryCsvFileName(now), CSV_MIME_TYPE));
 }
 
-export async function exportInventoryJson(items: readonly unknown[], now: Date = new Date()): Promise<void> {
-  assertLanded(await downloadText(buildInventoryJson(items), inventoryJsonFileName(now), JSON_MIME_TYPE));
+export async function exportInventoryJson(items: readonly unknown[], now: Date = new Date()): Promise<LandedDownload> {
+  return assertLanded(await downloadText(buildInventoryJson(items), inventoryJsonFileName(now), JSON_MIME_TYPE));
 }
 
 // ---------------------------------------------------------------------------

@@ -1,7 +1,7 @@
 import { useCallback, useMemo, useState, type Dispatch, type SetStateAction } from 'react';
 import { useLanguage } from '../i18n/LanguageContext';
 import { useSimpleToast } from '../services/SimpleToast';
-import { assertLanded, downloadBlob } from '../common/download';
+import { assertLanded, downloadBlob, withLandedFile } from '../common/download';
 import type { InventoryItem } from '../inventory/inventoryRecords';
 import type { Client } from '../clients/clientRecords';
 import { OrderModal } from './OrderModal';
@@ -85,8 +85,10 @@ export function OrdersView({
     }
     try {
       const text = buildOrdersCsv(shown, formatDate);
-      assertLanded(await downloadBlob(new Blob([CSV_BOM + text], { type: ORDERS_CSV_TYPE }), ordersCsvFileName()));
-      showToast(`✅ ${shown.length} ${t('orders.exported')}`, 'success');
+      const landed = assertLanded(
+        await downloadBlob(new Blob([CSV_BOM + text], { type: ORDERS_CSV_TYPE }), ordersCsvFileName()),
+      );
+      showToast(withLandedFile(`✅ ${shown.length} ${t('orders.exported')}`, landed), 'success');
     } catch (error) {
       console.error('❌ Error exportando CSV:', error);
       showToast(`❌ ${t('orders.csvError')}`, 'error');

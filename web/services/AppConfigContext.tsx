@@ -1,6 +1,8 @@
 import { createContext, useCallback, useContext, useEffect, useMemo, useRef, useState, type ReactNode } from 'react';
 import { LS_KEYS } from '../data/storageKeys';
 import { safeGetItem } from '../common/safeStorage';
+import { setDownloadFolder } from '../common/download';
+import { asText } from '../common/text';
 import {
   companyLogoRefusal,
   companyNameRefusal,
@@ -54,6 +56,10 @@ export function AppConfigProvider({ children }: { children: ReactNode }) {
     if (initial.writable) saveAppConfig(latest.current);
     removeOrphanKeys();
   }, [initial]);
+
+  // The desktop host saves downloads in this folder (its Downloads folder while none is set).
+  const downloadPath = asText(config.downloadPath);
+  useEffect(() => setDownloadFolder(downloadPath), [downloadPath]);
 
   // A value that cannot be stored still stays in memory for this session.
   const commit = useCallback((next: AppConfig): boolean => {

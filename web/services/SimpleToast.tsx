@@ -71,7 +71,7 @@ function ToastItem({ toast, onClose }: { toast: Toast; onClose: (id: string) => 
       className={`pointer-events-auto flex items-center gap-3 w-full max-w-md px-4 py-3 rounded-xl border backdrop-blur-md shadow-2xl shadow-black/50 transition-[translate,opacity] duration-300 ease-out starting:translate-x-full starting:opacity-0 ${style.box}`}
     >
       <Icon className={`w-5 h-5 shrink-0 ${style.icon}`} aria-hidden="true" />
-      <p className="min-w-0 flex-1 text-sm font-medium wrap-anywhere">{toast.message}</p>
+      <p className="min-w-0 flex-1 text-sm font-medium wrap-anywhere whitespace-pre-line">{toast.message}</p>
       <button
         type="button"
         onClick={() => onClose(toast.id)}

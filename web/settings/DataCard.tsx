@@ -4,7 +4,7 @@ import { useLanguage } from '../i18n/LanguageContext';
 import { confirm } from '../services/native';
 import { flushPendingWrites } from '../data/db';
 import { readFileText } from '../common/readFileText';
-import { assertLanded, downloadText } from '../common/download';
+import { assertLanded, downloadText, withLandedFile } from '../common/download';
 import { DialogOverlay } from '../common/DialogOverlay';
 import {
   collectSettingsBackup,
@@ -80,10 +80,10 @@ export function DataCard(props: DataCardProps) {
       const now = new Date();
       const stats = { inventory: inventoryCount, clients: clientsCount, orders: ordersCount };
       const backup = collectSettingsBackup(window.localStorage, stats, now);
-      assertLanded(
+      const landed = assertLanded(
         await downloadText(JSON.stringify(backup, null, 2), settingsBackupFileName(now), 'application/json'),
       );
-      show(`✅ ${t('settings.data.backupExportSuccess')}`, 'success');
+      show(withLandedFile(`✅ ${t('settings.data.backupExportSuccess')}`, landed), 'success');
       void onExportData?.();
     } catch (error) {
       console.error('❌ Error al exportar datos:', error);

@@ -31,14 +31,17 @@ beforeEach(() => {
 });
 
 describe('settings export', () => {
-  it('asks for the collections file only once the settings file has landed, and says so then', async () => {
+  it('asks for the collections file only once the settings file has landed, and says so then, naming it', async () => {
     const { show, onExportData } = renderCard();
     await waitFor(() => expect(downloads.map((d) => d.name)).toEqual([expect.stringMatching(/^Corvantis_Backup_/)]));
     expect(show).not.toHaveBeenCalled();
     expect(onExportData).not.toHaveBeenCalled();
-    downloads[0].settle({ ok: true, fileName: downloads[0].name });
+    // The host names the file it wrote, which need not be the name asked for.
+    downloads[0].settle({ ok: true, fileName: 'Corvantis_Backup_2025-01-31 (1).json', folder: '/home/u/Exportes' });
     await waitFor(() => expect(onExportData).toHaveBeenCalledTimes(1));
-    expect(show.mock.calls).toEqual([['✅ Backup exportado correctamente', 'success']]);
+    expect(show.mock.calls).toEqual([
+      ['✅ Backup exportado correctamente\n📄 Corvantis_Backup_2025-01-31 (1).json', 'success'],
+    ]);
   });
 
   it('reports a settings file that could not be saved as an error and exports nothing more', async () => {

@@ -46,7 +46,7 @@ export function SettingsView(props: SettingsViewProps) {
         <div
           role="status"
           data-testid="settings-banner"
-          className={`sticky top-2 z-20 rounded-lg border px-4 py-3 text-sm backdrop-blur ${BANNER_CLASSES[banner.kind]}`}
+          className={`sticky top-2 z-20 rounded-lg border px-4 py-3 text-sm whitespace-pre-line backdrop-blur ${BANNER_CLASSES[banner.kind]}`}
         >
           {banner.text}
         </div>

@@ -8,6 +8,7 @@ import { TrashProvider } from '../services/TrashContext';
 import { PDFConfigProvider } from '../services/PDFConfigContext';
 import { SimpleToastProvider } from '../services/SimpleToast';
 import { StorageErrorNotice } from '../services/StorageErrorNotice';
+import { DownloadFallbackNotice } from '../services/DownloadFallbackNotice';
 import { LS_KEYS } from '../data/storageKeys';
 import { safeGetItem, safeSetItem } from '../common/safeStorage';
 import { WelcomeScreen } from './WelcomeScreen';
@@ -60,6 +61,7 @@ export function AppProviders() {
             <PDFConfigProvider>
               <SimpleToastProvider>
                 <StorageErrorNotice />
+                <DownloadFallbackNotice />
                 <RootGate />
               </SimpleToastProvider>
             </PDFConfigProvider>

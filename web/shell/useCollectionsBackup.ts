@@ -5,7 +5,7 @@ import { useCallback, useLayoutEffect, useRef } from 'react';
 import { flushPendingWrites } from '../data/db';
 import { LS_KEYS } from '../data/storageKeys';
 import { safeRemoveItem } from '../common/safeStorage';
-import { assertLanded, downloadText } from '../common/download';
+import { assertLanded, downloadText, withLandedFile } from '../common/download';
 import { confirm } from '../services/native';
 import type { CollectionsImportOutcome } from '../settings/settingsBackup';
 import {
@@ -85,8 +85,8 @@ export function useCollectionsBackup(options: CollectionsBackupOptions) {
         },
         companyName,
       );
-      assertLanded(await downloadText(text, backupFileName(), 'application/json'));
-      showToast(`✅ ${t('settings.data.exportSuccess')}`, 'success');
+      const landed = assertLanded(await downloadText(text, backupFileName(), 'application/json'));
+      showToast(withLandedFile(`✅ ${t('settings.data.exportSuccess')}`, landed), 'success');
     } catch (error) {
       console.error('Error exportando datos:', error);
       showToast(`❌ ${t('settings.data.exportError')}`, 'error');

@@ -189,7 +189,8 @@ class GtkDesktop final : public DesktopBackend {
     GtkFileChooser* chooser = GTK_FILE_CHOOSER(native);
     gtk_file_chooser_set_do_overwrite_confirmation(chooser, TRUE);
     add_filters(chooser, request.filters);
-    const SaveStart start = save_start(request.default_path, default_save_folder(), is_dir);
+    const std::string fallback = request.start_folder.empty() ? default_save_folder() : request.start_folder;
+    const SaveStart start = save_start(request.default_path, fallback, is_dir);
     gtk_file_chooser_set_current_folder(chooser, start.folder.c_str());
     if (!start.name.empty()) gtk_file_chooser_set_current_name(chooser, start.name.c_str());
     show_chooser(native, [done = std::move(done)](std::optional<std::vector<std::string>> paths) {

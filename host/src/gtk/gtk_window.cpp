@@ -120,7 +120,7 @@ void GtkHostWindow::build() {
       new std::weak_ptr<GtkHostWindow>(weak),
       +[](gpointer data) { delete static_cast<std::weak_ptr<GtkHostWindow>*>(data); });
   // The page hands its downloads over one at a time and learns from these what became of each.
-  connect_downloads(web_context_, [weak](const DownloadReport& report) {
+  connect_downloads(web_context_, setup_.place_download, [weak](const DownloadReport& report) {
     if (auto self = weak.lock()) self->run_script(download_report_script(report));
   });
 
@@ -409,6 +409,7 @@ constexpr const char* kProgressKey = "corvantis-progress";
 constexpr const char* kNameKey = "corvantis-name";
 
 using ReportToPage = std::function<void(const DownloadReport&)>;
+using PlaceDownload = std::function<std::optional<DownloadPlace>(std::string_view, std::string*)>;
 
 std::string download_label(WebKitDownload* download) {
   if (auto* name = static_cast<const char*>(g_object_get_data(G_OBJECT(download), kNameKey))) return name;
@@ -432,22 +433,27 @@ void report_failure(WebKitDownload* download, const std::string& why, const Repo
   report(*ended);
 }
 
-gboolean on_decide_destination(WebKitDownload* download, const gchar* suggested, const ReportToPage& report) {
+gboolean on_decide_destination(WebKitDownload* download, const gchar* suggested, const PlaceDownload& place,
+                               const ReportToPage& report) {
   const std::string name = safe_download_name(suggested ? suggested : "");
   g_object_set_data_full(G_OBJECT(download), kNameKey, g_strdup(name.c_str()), g_free);
-  std::string error;
-  const auto folder = downloads_folder(g_get_user_special_dir(G_USER_DIRECTORY_DOWNLOAD), g_get_home_dir());
-  auto path = reserve_download_file(folder, name, &error);
-  if (!path) {
+  std::string error = "no folder for downloads";
+  auto placed = place ? place(name, &error) : std::nullopt;
+  if (!placed) {
     report_failure(download, error, report);
     webkit_download_cancel(download);
     return TRUE;
   }
-  g_object_set_data_full(G_OBJECT(download), kDestinationKey, g_strdup(path->c_str()), g_free);
-  if (DownloadProgress* progress = progress_of(download)) progress->landing(path->filename().string());
+  const std::string path = placed->file.string();
+  if (!placed->fallback.empty()) {
+    std::cerr << "corvantis: " << placed->fallback << "; " << name << " goes to " << placed->file.parent_path().string()
+              << '\n';
+  }
+  g_object_set_data_full(G_OBJECT(download), kDestinationKey, g_strdup(path.c_str()), g_free);
+  if (DownloadProgress* progress = progress_of(download)) progress->landing(placed->file, !placed->fallback.empty());
   // The empty file was made for this download alone.
   webkit_download_set_allow_overwrite(download, TRUE);
-  webkit_download_set_destination(download, path->c_str());
+  webkit_download_set_destination(download, path.c_str());
   return TRUE;
 }
 
@@ -461,18 +467,20 @@ void on_download_failed(WebKitDownload* download, GError* error, const ReportToP
 
 }  // namespace
 
-void connect_downloads(WebKitWebContext* context, std::function<void(const DownloadReport&)> report) {
+void connect_downloads(WebKitWebContext* context, PlaceDownload place,
+                       std::function<void(const DownloadReport&)> report) {
   connect_owned<void, WebKitWebContext*, WebKitDownload*>(
-      context, "download-started", [report = std::move(report)](WebKitWebContext*, WebKitDownload* download) {
+      context, "download-started",
+      [place = std::move(place), report = std::move(report)](WebKitWebContext*, WebKitDownload* download) {
         WebKitURIRequest* request = webkit_download_get_request(download);
         const char* uri = request ? webkit_uri_request_get_uri(request) : nullptr;
         auto* progress = new DownloadProgress(uri ? uri : "");
         g_object_set_data_full(
             G_OBJECT(download), kProgressKey, progress, +[](gpointer p) { delete static_cast<DownloadProgress*>(p); });
-        connect_owned<gboolean, WebKitDownload*, const gchar*>(download, "decide-destination",
-                                                               [report](WebKitDownload* d, const gchar* suggested) {
-                                                                 return on_decide_destination(d, suggested, report);
-                                                               });
+        connect_owned<gboolean, WebKitDownload*, const gchar*>(
+            download, "decide-destination", [place, report](WebKitDownload* d, const gchar* suggested) {
+              return on_decide_destination(d, suggested, place, report);
+            });
         connect_owned<void, WebKitDownload*, GError*>(
             download, "failed", [report](WebKitDownload* d, GError* error) { on_download_failed(d, error, report); });
         connect_owned<void, WebKitDownload*>(download, "finished", [report](WebKitDownload* d) {

@@ -55,9 +55,11 @@ class GtkHostWindow : public std::enable_shared_from_this<GtkHostWindow> {
   int exit_code_ = 0;
 };
 
-// Saves downloads started in `context` into the user's Downloads folder, never over an
-// existing file; a failed download is reported on stderr. `report` gets each download's
+// Saves downloads started in `context` into the file `place` reserves for each (never over
+// an existing one); a failed download is reported on stderr. `report` gets each download's
 // start and end, on the window's thread.
-void connect_downloads(WebKitWebContext* context, std::function<void(const DownloadReport&)> report);
+void connect_downloads(WebKitWebContext* context,
+                       std::function<std::optional<DownloadPlace>(std::string_view, std::string*)> place,
+                       std::function<void(const DownloadReport&)> report);
 
 }  // namespace corvantis

@@ -65,6 +65,9 @@ struct SaveRequest {
   std::string title;
   std::string default_path;
   std::vector<FileFilter> filters;
+  // Where the dialog opens when the default path names no folder: the host's downloads
+  // folder, never the page's text. Empty leaves it to the desktop.
+  std::string start_folder;
 };
 
 // Where the save dialog starts: the folder it shows and the name it suggests.

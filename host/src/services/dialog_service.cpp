@@ -1,10 +1,11 @@
 #include "dialog_service.h"
 
+#include "download_folder.h"
 #include "page_scripts.h"
 
 namespace corvantis {
 
-DialogService::DialogService(DesktopBackend& desktop, std::shared_ptr<FsScope> scope)
+DialogService::DialogService(DesktopBackend& desktop, std::shared_ptr<FsScope> scope, const DownloadFolders* downloads)
     : Service("dialog",
               {
                   {"message", [this](IpcRequest r, Reply a) { message(std::move(r), std::move(a)); }},
@@ -13,7 +14,8 @@ DialogService::DialogService(DesktopBackend& desktop, std::shared_ptr<FsScope> s
               },
               kDialogPageScript),
       desktop_(desktop),
-      scope_(std::move(scope)) {}
+      scope_(std::move(scope)),
+      downloads_(downloads) {}
 
 void DialogService::message(IpcRequest request, Reply reply) {
   ArgError error;
@@ -44,6 +46,8 @@ void DialogService::save(IpcRequest request, Reply reply) {
   ArgError error;
   auto save = parse_save_request(request.args, &error);
   if (!save) return reply.reject(error.text);
+  // A document is saved, like a download, where the user keeps downloads unless they pick another place.
+  if (downloads_) save->start_folder = downloads_->save_dialog_folder();
   desktop_.save(*save, [reply, scope = scope_](std::optional<std::string> path) {
     if (!path) return reply.resolve(nullptr);
     // The chosen file may be written, wherever it lies.

@@ -13,7 +13,8 @@ namespace corvantis {
 class DialogService : public Service {
  public:
   // A folder picked in the open dialog and a file chosen in the save dialog join `scope`.
-  DialogService(DesktopBackend& desktop, std::shared_ptr<FsScope> scope);
+  // The save dialog opens in the downloads' folder when `downloads` is given.
+  DialogService(DesktopBackend& desktop, std::shared_ptr<FsScope> scope, const DownloadFolders* downloads = nullptr);
 
  private:
   void message(IpcRequest request, Reply reply);
@@ -22,6 +23,7 @@ class DialogService : public Service {
 
   DesktopBackend& desktop_;
   std::shared_ptr<FsScope> scope_;
+  const DownloadFolders* downloads_;
 };
 
 }  // namespace corvantis

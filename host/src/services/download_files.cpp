@@ -45,9 +45,9 @@ std::string numbered_name(std::string_view name, unsigned n) {
 }
 
 std::optional<std::filesystem::path> reserve_download_file(const std::filesystem::path& folder, std::string_view name,
-                                                           std::string* error) {
+                                                           std::string* error, bool create_folder) {
   std::error_code ec;
-  std::filesystem::create_directories(folder, ec);
+  if (create_folder) std::filesystem::create_directories(folder, ec);
   if (ec) {
     *error = "cannot create " + folder.string() + ": " + ec.message();
     return std::nullopt;

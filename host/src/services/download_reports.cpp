@@ -6,6 +6,12 @@ namespace corvantis {
 
 DownloadReport DownloadProgress::started() const { return {uri_, DownloadState::Started, {}, {}}; }
 
+void DownloadProgress::landing(const std::filesystem::path& file, bool fallback) {
+  file_name_ = file.filename().string();
+  folder_ = file.parent_path().string();
+  fallback_ = fallback;
+}
+
 std::optional<DownloadReport> DownloadProgress::failed(std::string reason) {
   if (ended_) return std::nullopt;
   ended_ = true;
@@ -15,7 +21,7 @@ std::optional<DownloadReport> DownloadProgress::failed(std::string reason) {
 std::optional<DownloadReport> DownloadProgress::finished() {
   if (ended_) return std::nullopt;
   ended_ = true;
-  return DownloadReport{uri_, DownloadState::Finished, file_name_, {}};
+  return DownloadReport{uri_, DownloadState::Finished, file_name_, {}, folder_, fallback_};
 }
 
 std::string download_report_script(const DownloadReport& report) {
@@ -27,6 +33,8 @@ std::string download_report_script(const DownloadReport& report) {
     case DownloadState::Finished:
       value["state"] = "finished";
       value["fileName"] = report.file_name;
+      value["folder"] = report.folder;
+      value["fallback"] = report.fallback;
       break;
     case DownloadState::Failed:
       value["state"] = "failed";

@@ -4,6 +4,7 @@
 // GTK-free.
 #pragma once
 
+#include <filesystem>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -16,8 +17,10 @@ enum class DownloadState { Started, Finished, Failed };
 struct DownloadReport {
   std::string uri;
   DownloadState state = DownloadState::Started;
-  std::string file_name;  // Finished: the name it landed under
-  std::string reason;     // Failed: why
+  std::string file_name;    // Finished: the name it landed under
+  std::string reason;       // Failed: why
+  std::string folder = {};  // Finished: the folder it landed in
+  bool fallback = false;    // Finished: in Downloads because the chosen folder could not take it
   bool operator==(const DownloadReport&) const = default;
 };
 
@@ -26,8 +29,8 @@ class DownloadProgress {
  public:
   explicit DownloadProgress(std::string uri) : uri_(std::move(uri)) {}
   DownloadReport started() const;
-  // The file the download is being written to.
-  void landing(std::string file_name) { file_name_ = std::move(file_name); }
+  // The file the download is being written to; `fallback` when the chosen folder gave way.
+  void landing(const std::filesystem::path& file, bool fallback);
   // The first end counts: WebKit signals "finished" after "failed" as well.
   std::optional<DownloadReport> failed(std::string reason);
   std::optional<DownloadReport> finished();
@@ -35,6 +38,8 @@ class DownloadProgress {
  private:
   std::string uri_;
   std::string file_name_;
+  std::string folder_;
+  bool fallback_ = false;
   bool ended_ = false;
 };
 
@@ -42,8 +47,8 @@ class DownloadProgress {
 std::string download_report_script(const DownloadReport& report);
 
 // Placed in the app's pages: `window.__corvantisDownloads.listen(fn)` gets every report as
-// { uri, state: "started" | "finished" | "failed", fileName?, reason? } and returns a
-// function that stops listening.
+// { uri, state: "started" | "finished" | "failed", fileName?, folder?, fallback?, reason? }
+// and returns a function that stops listening.
 inline constexpr std::string_view kDownloadPageScript = R"JS((function () {
   'use strict';
   if (Object.prototype.hasOwnProperty.call(window, '__corvantisDownloads')) return;

@@ -19,7 +19,7 @@ std::shared_ptr<FsScope> scope_for(const HostRuntime& runtime) {
 
 NativeServices::NativeServices(HostRuntime& runtime, DesktopBackend& desktop) : scope_(scope_for(runtime)) {
   add(std::make_unique<OpenerService>(desktop, runtime, scope_));
-  add(std::make_unique<DialogService>(desktop, scope_));
+  add(std::make_unique<DialogService>(desktop, scope_, runtime.downloads));
   add(std::make_unique<FsService>(scope_, runtime, files_));
   add(std::make_unique<ShellService>(desktop));
   add(std::make_unique<ProcessService>());

@@ -102,6 +102,7 @@ void ScriptedDesktop::save(const SaveRequest& request, PathDone done) {
   report({{"dialog", "save"},
           {"title", request.title},
           {"defaultPath", request.default_path},
+          {"startFolder", request.start_folder},
           {"filters", filters_json(request.filters)}});
   const Json answer = next_answer();
   std::optional<std::string> path;

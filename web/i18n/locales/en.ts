@@ -468,6 +468,7 @@ export const en: TranslationTable = {
       saved: 'Path saved successfully',
       reset: 'Reset',
       view: 'View Path',
+      unavailable: 'The chosen download folder is missing or cannot be written to: {fileName} was saved in {folder}',
     },
     data: {
       backupImportSuccess: 'Backup imported successfully',

@@ -468,6 +468,7 @@ export const es = {
       saved: 'Ruta guardada correctamente',
       reset: 'Restablecer',
       view: 'Ver Ruta',
+      unavailable: 'La carpeta de descargas elegida no existe o no se puede escribir: {fileName} se guardó en {folder}',
     },
     data: {
       backupImportSuccess: 'Backup importado correctamente',

@@ -468,6 +468,8 @@ export const pt: TranslationTable = {
       saved: 'Caminho salvo com sucesso',
       reset: 'Redefinir',
       view: 'Ver Caminho',
+      unavailable:
+        'A pasta de downloads escolhida não existe ou não pode ser gravada: {fileName} foi salvo em {folder}',
     },
     data: {
       backupImportSuccess: 'Backup importado com sucesso',

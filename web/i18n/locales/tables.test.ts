@@ -458,6 +458,7 @@ describe('wording rules across languages', () => {
       'calculator.human.weightPersonPlural',
       'importExport.noFreeIds',
       'importExport.tooLarge',
+      'settings.downloadPath.unavailable',
       'trash.bulkDeleteDesc',
     ]);
   });

@@ -5,7 +5,7 @@ import { useSimpleToast } from '../../services/SimpleToast';
 import { safeSetItem } from '../../common/safeStorage';
 import { LS_KEYS } from '../../data/storageKeys';
 import { readFileText } from '../../common/readFileText';
-import { assertLanded, downloadText } from '../../common/download';
+import { assertLanded, downloadText, withLandedFile } from '../../common/download';
 import { isInTopLayer } from '../../common/dialogLayers';
 import {
   buildPdfConfigExport,
@@ -79,14 +79,14 @@ export function PdfConfigEditor({ onClose }: { onClose?: () => void }) {
   const exportConfig = async () => {
     try {
       const now = new Date();
-      assertLanded(
+      const landed = assertLanded(
         await downloadText(
           JSON.stringify(buildPdfConfigExport(config, presets, now), null, 2),
           pdfConfigFileName(now),
           'application/json',
         ),
       );
-      showToast(`✅ ${t('settings.pdf.exported')}`, 'success');
+      showToast(withLandedFile(`✅ ${t('settings.pdf.exported')}`, landed), 'success');
     } catch (error) {
       console.error('Error exportando:', error);
       showToast(`❌ ${t('settings.pdf.exportError')}`, 'error');
