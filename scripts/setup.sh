@@ -8,6 +8,7 @@ APT_PACKAGES=(
   libgtk-3-dev libwebkit2gtk-4.1-dev nlohmann-json3-dev libbrotli-dev libglib2.0-dev
   libgtest-dev googletest
   xvfb xauth x11-utils openbox xdotool imagemagick chromium brotli fonts-noto-color-emoji
+  poppler-utils zbar-tools # label-sheet tests render sheets and read their codes back
 )
 
 missing=()

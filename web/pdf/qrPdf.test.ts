@@ -1,6 +1,7 @@
 // @vitest-environment node
 import { afterEach, describe, expect, it, vi } from 'vitest';
-import { darkRuns, encodeQrCodes, generateQRStickerPDF, labelSlot, QR_LABEL_PRESETS } from './qrPdf';
+import { darkRuns, encodeQrCodes, generateQRStickerPDF } from './qrPdf';
+import { headerLines, labelFrame, labelSlot, QR_LABEL_PRESETS } from './labelLayout';
 import { labelContent as qrLabelContent } from '../common/labelContent';
 import { contentOperators, findText, readPdf } from './pdfReadBack';
 import QRCode from 'qrcode';
@@ -30,6 +31,8 @@ const payload = (preset: string, items: unknown[], extra: Partial<QrPayload> = {
 async function drawnCodes(blob: Blob) {
   return ((await contentOperators(blob)).match(/^0\. g$/gm) ?? []).length;
 }
+
+const CODE_TYPES = ['qr', 'barcode', 'both'] as const;
 
 afterEach(() => vi.restoreAllMocks());
 
@@ -94,6 +97,19 @@ describe('label sheets', () => {
     expect(error).toHaveBeenCalledWith('❌ Error generando QR para', 'X'.repeat(5000), expect.anything());
   });
 
+  it('draws a visible placeholder for a content without a CODE128 symbol, and its QR code still', async () => {
+    const error = vi.spyOn(console, 'error').mockImplementation(() => {});
+    const items = [item(1), item(2, { serialNumber: 'Ñandú-7' }), item(3)];
+    const blob = await generateQRStickerPDF(payload('label-4x4', items, { codeType: 'both' }), 'Acme', '', {});
+    const pages = await readPdf(blob);
+    const shows = (str: string) => pages.map((p) => p.texts.filter((t) => t.str === str).length);
+    expect(shows('CODE128')).toEqual([0, 1, 0]);
+    expect(shows('QR')).toEqual([0, 0, 0]);
+    // The serial in the header, and under the bars where there are bars.
+    expect([shows('SN1')[0], shows('Ñandú-7')[1], shows('SN3')[2]]).toEqual([2, 1, 2]);
+    expect(error).toHaveBeenCalledWith('❌ Error generando código de barras para', 'Ñandú-7', expect.anything());
+  });
+
   it('header, serial rule, status pill and default name', async () => {
     const items = [item(1, { serialNumber: 'N/A', status: 'Reservado' }), item(2)];
     const pages = await readPdf(
@@ -115,29 +131,39 @@ describe('label sheets', () => {
     expect(off[0].texts.map((t) => t.str)).toEqual(['Shure SM58', 'Audio']);
   });
 
-  it.each(Object.entries(QR_LABEL_PRESETS))(
-    'preset %s: a long name stops before the serial and every text stays inside the frame',
-    async (id, preset) => {
+  const cases = Object.keys(QR_LABEL_PRESETS).flatMap((id) => CODE_TYPES.map((codeType) => [id, codeType] as const));
+  it.each(cases)(
+    'preset %s, %s: long texts end with "…", the name stops before the serial, every text stays inside the frame',
+    async (id, codeType) => {
       const company = 'Eventos Ñandú São Açaí €';
-      const serial = 'LONG-SERIAL-0123456789-ABCDEFGHIJ-9999';
-      const items = [item(1, { serialNumber: serial, category: 'Iluminación', status: 'Mantenimiento' })];
-      const [page] = await readPdf(await generateQRStickerPDF(payload(id, items), company, '', {}));
-      const compact = id === 'a4-grid';
-      const m = compact ? 2 : 4;
-      const frame = { x: m, y: m, w: preset.width / preset.columns - 2 * m, h: preset.height / preset.rows - 2 * m };
-      const headerY = frame.y + (compact ? 3.5 : 9.5);
+      const serial = 'LONG-SERIAL-0123456789-ABCDEFGHIJ-9999-KLMNOPQRST-UVWXYZ-2026';
+      const brand = 'Chauvet Professional';
+      const model = 'Maverick Storm 4 Profile Extended Touring Edition '.repeat(3).trim();
+      const name = `${brand} ${model}`;
+      const category = 'Iluminación arquitectónica y efectos especiales '.repeat(4).trim();
+      const items = [item(1, { serialNumber: serial, brand, model, category })];
+      const sheet = await generateQRStickerPDF(payload(id, items, { codeType }), company, '', {});
+      const [page] = await readPdf(sheet);
+      const frame = labelFrame(QR_LABEL_PRESETS[id as QrPresetId]);
+      const box = { x: frame.margin, y: frame.margin, w: frame.boxWidth, h: frame.boxHeight };
+      const headerY = box.y + headerLines(frame.compact).text;
       const header = page.texts.filter((t) => Math.abs(t.y - headerY) < 0.01).sort((a, b) => a.x - b.x);
       expect(header).toHaveLength(2);
-      const [name, shownSerial] = header;
+      const [shownName, shownSerial] = header;
+      const isCut = (shown: string, full: string) => shown.endsWith('…') && full.startsWith(shown.slice(0, -1));
       const full = company.toUpperCase();
-      expect(name.str === full || (name.str.endsWith('…') && full.startsWith(name.str.slice(0, -1)))).toBe(true);
-      expect(serial.startsWith(shownSerial.str)).toBe(true);
-      expect(name.x + name.width).toBeLessThan(shownSerial.x);
+      expect(shownName.str === full || isCut(shownName.str, full), shownName.str).toBe(true);
+      expect(isCut(shownSerial.str, serial), shownSerial.str).toBe(true);
+      expect(shownName.x + shownName.width).toBeLessThan(shownSerial.x);
+      const below = page.texts.filter((t) => t.y > headerY);
+      expect(below.some((t) => isCut(t.str, name))).toBe(true);
+      expect(below.some((t) => isCut(t.str, category))).toBe(true);
       for (const t of page.texts) {
-        expect(t.x, t.str).toBeGreaterThanOrEqual(frame.x);
-        expect(t.x + t.width, t.str).toBeLessThanOrEqual(frame.x + frame.w);
+        expect(t.x, t.str).toBeGreaterThanOrEqual(box.x);
+        expect(t.x + t.width, t.str).toBeLessThanOrEqual(box.x + box.w);
+        expect(t.y, t.str).toBeLessThan(box.y + box.h);
       }
-      for (const t of header) expect(t.y - t.size * (25.4 / 72)).toBeGreaterThan(frame.y);
+      for (const t of header) expect(t.y - t.size * (25.4 / 72)).toBeGreaterThan(box.y);
     },
   );
 

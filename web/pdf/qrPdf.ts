@@ -1,30 +1,27 @@
-// Label sheets: one framed label per item with a QR code of its serial number (or id).
+// Label sheets: one framed label per item with a QR code, a CODE128 barcode or both, holding
+// its serial number (or id).
 
 import { fieldText } from '../common/text';
 import { hasOwn } from '../common/ownKey';
 import { labelContent } from '../common/labelContent';
-import { drawRule, firstLine, fitLine, PDF_COLORS, readFrameSettings, setStyle, type Rgb } from './pdfFrame';
+import { drawRule, fitLine, PDF_COLORS, readFrameSettings, setStyle, type Rgb } from './pdfFrame';
 import { pdfSafeText } from './pdfText';
 import { docBlob, loadPdfWriter, type PdfDoc } from './pdfWriter';
-import type { PdfDocSettings, QrPayload, QrPresetId } from './pdfTypes';
-
-export interface QrLabelPreset {
-  width: number;
-  height: number;
-  columns: number;
-  rows: number;
-}
-
-export const QR_LABEL_PRESETS: Readonly<Record<QrPresetId, QrLabelPreset>> = {
-  'thermal-58': { width: 58, height: 40, columns: 1, rows: 1 },
-  'thermal-80': { width: 80, height: 50, columns: 1, rows: 1 },
-  'label-50x30': { width: 50, height: 30, columns: 1, rows: 1 },
-  'label-100x50': { width: 100, height: 50, columns: 1, rows: 1 },
-  'label-4x4': { width: 101.6, height: 101.6, columns: 1, rows: 1 },
-  'label-4x6': { width: 101.6, height: 152.4, columns: 1, rows: 1 },
-  'label-2x2': { width: 50.8, height: 50.8, columns: 1, rows: 1 },
-  'a4-grid': { width: 210, height: 297, columns: 4, rows: 8 },
-};
+import type { PdfDocSettings, QrPayload } from './pdfTypes';
+import {
+  codeArea,
+  fitBars,
+  headerLines,
+  labelFrame,
+  labelSlot,
+  placeCodes,
+  presetOf,
+  readCodeType,
+  type BarSlot,
+  type CodePlaces,
+  type LabelCodeType,
+  type Rect,
+} from './labelLayout';
 
 const STATUS_COLORS: Readonly<Record<string, { fill: Rgb; text: Rgb }>> = {
   Disponible: { fill: [209, 250, 229], text: [6, 95, 70] },
@@ -84,6 +81,32 @@ export function darkRuns(code: QrMatrix): Array<[number, number, number]> {
   return runs;
 }
 
+// CODE128 covers printable ASCII; anything else has no symbol.
+const CODE128_TEXT = /^[\x20-\x7e]+$/;
+
+/**
+ * The CODE128 module pattern ("1" a bar, "0" a space, quiet zones not included) of every
+ * content, or null where the content has no symbol.
+ */
+export async function encodeBarcodes(contents: string[]): Promise<Array<string | null>> {
+  const mod = await import('jsbarcode');
+  const JsBarcode =
+    (mod as unknown as { default?: typeof mod.default }).default ?? (mod as unknown as typeof mod.default);
+  return contents.map((content) => {
+    try {
+      if (!CODE128_TEXT.test(content)) throw new Error('CODE128 admite solo texto ASCII');
+      const target: { encodings?: Array<{ data: string }> } = {};
+      JsBarcode(target, content, { format: 'CODE128' });
+      const modules = (target.encodings ?? []).map((e) => e.data).join('');
+      if (modules === '') throw new Error('CODE128 vacío');
+      return modules;
+    } catch (error) {
+      console.error('❌ Error generando código de barras para', content, error);
+      return null;
+    }
+  });
+}
+
 function drawQr(doc: PdfDoc, code: QrMatrix, x: number, y: number, side: number): void {
   const unit = side / (code.size + 2 * QR_OPTIONS.margin);
   doc.setFillColor(255, 255, 255);
@@ -96,84 +119,100 @@ function drawQr(doc: PdfDoc, code: QrMatrix, x: number, y: number, side: number)
   }
 }
 
-/** Page, column and row of the i-th label; a new page starts whenever the slot returns to 0. */
-export function labelSlot(index: number, preset: QrLabelPreset) {
-  const perPage = preset.columns * preset.rows;
-  const slot = index % perPage;
-  return { page: Math.floor(index / perPage), column: slot % preset.columns, row: Math.floor(slot / preset.columns) };
-}
-
 interface LabelStyle {
   compact: boolean;
+  grid: boolean;
   primary: Rgb;
   font: 'helvetica' | 'times' | 'courier';
   header: string;
   payload: QrPayload;
+  codeType: LabelCodeType;
 }
 
-function drawLabel(
-  doc: PdfDoc,
-  x: number,
-  y: number,
-  bw: number,
-  bh: number,
-  item: unknown,
-  code: QrMatrix | null,
-  s: LabelStyle,
-) {
+/** A code that could not be made: a grey outline with the kind of code in it. */
+function drawPlaceholder(doc: PdfDoc, box: Rect, label: string, s: LabelStyle) {
+  doc.setDrawColor(200, 200, 200);
+  doc.setLineWidth(0.2);
+  doc.rect(box.x, box.y, box.w, box.h, 'S');
+  setStyle(doc, s.font, 'normal', s.compact ? 6 : 8, [150, 150, 150]);
+  doc.text(label, box.x + box.w / 2, box.y + box.h / 2, { align: 'center', baseline: 'middle' });
+}
+
+function drawBars(doc: PdfDoc, modules: string | null, content: string, slot: BarSlot, s: LabelStyle) {
+  if (modules === null) {
+    const inset = 0.1 * slot.w;
+    drawPlaceholder(doc, { x: slot.x + inset, y: slot.y, w: slot.w - 2 * inset, h: slot.barHeight }, 'CODE128', s);
+    return;
+  }
+  const { module, x } = fitBars(slot, modules.length);
+  doc.setFillColor(0, 0, 0);
+  for (let i = 0; i < modules.length; i++) {
+    if (modules[i] !== '1') continue;
+    const start = i;
+    while (modules[i + 1] === '1') i++;
+    doc.rect(x + start * module, slot.y, (i - start + 1) * module, slot.barHeight, 'F');
+  }
+  setStyle(doc, s.font, 'normal', slot.textSize, [0, 0, 0]);
+  const barsWidth = modules.length * module;
+  doc.text(fitLine(doc, content, barsWidth), x + barsWidth / 2, slot.y + slot.textBaseline, { align: 'center' });
+}
+
+interface LabelCodes {
+  content: string;
+  qr: QrMatrix | null;
+  bars: string | null;
+}
+
+function drawCodes(doc: PdfDoc, places: CodePlaces, codes: LabelCodes, s: LabelStyle) {
+  const { qr, bars } = places;
+  if (qr) {
+    if (codes.qr) drawQr(doc, codes.qr, qr.x, qr.y, qr.w);
+    else drawPlaceholder(doc, qr, 'QR', s);
+  }
+  if (bars) drawBars(doc, codes.bars, codes.content, bars, s);
+}
+
+function drawLabel(doc: PdfDoc, box: Rect, item: unknown, codes: LabelCodes, s: LabelStyle) {
+  const { x, y, w: bw, h: bh } = box;
   const c = s.compact;
   const pick = (compact: number, large: number) => (c ? compact : large);
   doc.setDrawColor(203, 213, 225);
   doc.setLineWidth(pick(0.2, 0.4));
   doc.roundedRect(x, y, bw, bh, pick(1, 2), pick(1, 2), 'S');
 
-  const top = y + pick(3, 6);
-  const hh = pick(4, 7);
-  drawRule(doc, x + 1, top + hh - 2, x + bw - 1, top + hh - 2, 0.2, PDF_COLORS.border);
+  const lines = headerLines(c);
+  drawRule(doc, x + 1, y + lines.rule, x + bw - 1, y + lines.rule, 0.2, PDF_COLORS.border);
   const serial = fieldText(item, 'serialNumber');
   const serialStyle = () => setStyle(doc, s.font, 'normal', pick(4, 7), [120, 120, 120]);
   let shownSerial = '';
   if (s.payload.includeSerial && serial !== '' && serial !== 'N/A') {
     serialStyle();
-    shownSerial = firstLine(doc, serial, 0.45 * bw);
+    shownSerial = fitLine(doc, serial, 0.45 * bw);
   }
   if (s.payload.includeBrand) {
     // The name takes what the serial leaves, so the two never overlap and the name stays on the label.
     const serialRoom = shownSerial === '' ? 0 : doc.getTextWidth(shownSerial) + pick(1, 2);
     setStyle(doc, s.font, 'bold', pick(5, 9), s.primary);
-    doc.text(fitLine(doc, s.header.toUpperCase(), bw - 2 * pick(2, 4) - serialRoom), x + pick(2, 4), top + hh - 3.5);
+    doc.text(fitLine(doc, s.header.toUpperCase(), bw - 2 * pick(2, 4) - serialRoom), x + pick(2, 4), y + lines.text);
   }
   if (shownSerial !== '') {
     serialStyle();
-    doc.text(shownSerial, x + bw - pick(2, 4), top + hh - 3.5, { align: 'right' });
+    doc.text(shownSerial, x + bw - pick(2, 4), y + lines.text, { align: 'right' });
   }
 
-  const b = top + hh + pick(2, 4);
   const status = fieldText(item, 'status');
-  const rs = s.payload.includeStatus ? pick(12, 20) : pick(8, 14);
-  const q = bh - hh - rs - pick(6, 10);
-  const side = Math.max(0, Math.min(0.7 * bw, q));
-  const qx = x + (bw - side) / 2;
-  const qy = b + (q - side) / 2;
-  if (code) {
-    drawQr(doc, code, qx, qy, side);
-  } else {
-    doc.setDrawColor(200, 200, 200);
-    doc.setLineWidth(0.2);
-    doc.rect(qx, qy, side, side, 'S');
-    setStyle(doc, s.font, 'normal', pick(6, 8), [150, 150, 150]);
-    doc.text('QR', qx + side / 2, qy + side / 2, { align: 'center', baseline: 'middle' });
-  }
+  const places = placeCodes(codeArea(box, c, !!s.payload.includeStatus), s.codeType, c);
+  drawCodes(doc, places, codes, s);
 
-  let t = qy + side + pick(3, 5);
+  let t = places.bottom + pick(3, 5);
   const name = `${fieldText(item, 'brand')} ${fieldText(item, 'model')}`.trim();
   setStyle(doc, s.font, 'bold', pick(5, 10), [30, 41, 59]);
-  doc.text(firstLine(doc, name, bw - pick(2, 4)), x + bw / 2, t, { align: 'center' });
+  doc.text(fitLine(doc, name, bw - pick(2, 4)), x + bw / 2, t, { align: 'center' });
   t += pick(3, 5);
   const category = fieldText(item, 'category');
   if (category !== '') {
     setStyle(doc, s.font, 'normal', pick(4, 7), [120, 120, 120]);
-    doc.text(firstLine(doc, category, bw - pick(2, 4)), x + bw / 2, t, { align: 'center' });
+    doc.text(fitLine(doc, category, bw - pick(2, 4)), x + bw / 2, t, { align: 'center' });
     t += pick(3, 4);
   }
   if (s.payload.includeStatus && status !== '') {
@@ -186,7 +225,7 @@ function drawLabel(
     doc.roundedRect(x + (bw - pillWidth) / 2, t - pick(2.5, 3.5), pillWidth, pillHeight, 1, 1, 'F');
     doc.text(text, x + bw / 2, t, { align: 'center' });
   }
-  if (c) {
+  if (s.grid) {
     doc.setDrawColor(220, 220, 220);
     doc.setLineWidth(0.05);
     doc.rect(x - 1, y - 1, bw + 2, bh + 2, 'S');
@@ -202,31 +241,46 @@ export async function generateQRStickerPDF(
   void logo; // label sheets carry no logo
   const header = typeof companyName === 'string' && companyName.trim() !== '' ? companyName.trim() : 'Corvantis';
   const presetId = String(payload?.preset ?? '');
-  if (!hasOwn(QR_LABEL_PRESETS, presetId)) throw new Error(`Preset no válido: ${presetId}`);
-  const preset = QR_LABEL_PRESETS[presetId as QrPresetId];
-  const frame = readFrameSettings(settings);
+  const preset = presetOf(presetId);
+  if (!preset) throw new Error(`Preset no válido: ${presetId}`);
+  const frameSettings = readFrameSettings(settings);
   const { createDoc } = await loadPdfWriter();
-  const grid = presetId === 'a4-grid';
+  const frame = labelFrame(preset);
   // Width before height as given, so a label taller than wide is not turned sideways.
   const doc = createDoc({
     unit: 'mm',
-    format: grid ? 'a4' : [preset.width, preset.height],
+    format: frame.grid ? 'a4' : [preset.width, preset.height],
     orientation: preset.width > preset.height ? 'landscape' : 'portrait',
     compress: true,
   });
   const items = Array.isArray(payload.items) ? payload.items : [];
-  const codes = await encodeQrCodes(items.map(labelContent));
+  const codeType = readCodeType(payload.codeType);
+  const contents = items.map(labelContent);
+  const none = contents.map(() => null);
+  const [qrCodes, barcodes] = await Promise.all([
+    codeType === 'barcode' ? none : encodeQrCodes(contents),
+    codeType === 'qr' ? none : encodeBarcodes(contents),
+  ]);
 
-  const cellW = preset.width / preset.columns;
-  const cellH = preset.height / preset.rows;
-  const m = grid ? 2 : 4;
-  const bw = cellW - 2 * m;
-  const bh = cellH - 2 * m;
-  const style: LabelStyle = { compact: grid, primary: frame.primary, font: frame.font, header, payload };
+  const style: LabelStyle = {
+    compact: frame.compact,
+    grid: frame.grid,
+    primary: frameSettings.primary,
+    font: frameSettings.font,
+    header,
+    payload,
+    codeType,
+  };
   items.forEach((item, i) => {
     const { column, row } = labelSlot(i, preset);
     if (i > 0 && column === 0 && row === 0) doc.addPage();
-    drawLabel(doc, column * cellW + m, row * cellH + m, bw, bh, item, codes[i], style);
+    const box = {
+      x: column * frame.cellWidth + frame.margin,
+      y: row * frame.cellHeight + frame.margin,
+      w: frame.boxWidth,
+      h: frame.boxHeight,
+    };
+    drawLabel(doc, box, item, { content: contents[i], qr: qrCodes[i], bars: barcodes[i] }, style);
   });
   return docBlob(doc);
 }
