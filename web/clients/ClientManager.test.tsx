@@ -193,6 +193,9 @@ describe('ClientManager', () => {
 
     expect(latest.clients).toEqual([stored()]);
     expect(screen.getByTestId('client-card')).toBeInTheDocument();
+    expect(screen.getByRole('status')).toHaveTextContent(
+      '❌ No se pudo mover el cliente a la papelera (almacenamiento lleno); el cliente se conserva: Ana López',
+    );
     expect(screen.getByRole('status')).toHaveAttribute('data-toast-type', 'error');
   });
 

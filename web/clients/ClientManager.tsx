@@ -100,7 +100,7 @@ export function ClientManager({ clients, setClients, rentalCount = {} }: ClientM
     setPendingDelete(null);
     if (!addToTrash(entry)) {
       // The bin could not keep it: the client stays rather than being lost.
-      showToast(`❌ No se pudo mover el cliente a la papelera: ${name}`, 'error');
+      showToast(`❌ ${t('clients.notMovedToTrash')}: ${name}`, 'error');
       return;
     }
     setClients((list) => withoutClient(list, client));

@@ -126,7 +126,9 @@ describe('deleting an item', () => {
 
     expect(listedIds()).toEqual(['CV-1001', 'CV-1002']);
     expect(latest.inventory).toHaveLength(2);
-    expect(screen.getByRole('status')).toHaveTextContent('JBL SRX835');
+    expect(screen.getByRole('status')).toHaveTextContent(
+      '❌ No se pudo mover el equipo a la papelera (almacenamiento lleno); el equipo se conserva: JBL SRX835',
+    );
     expect(screen.getByRole('status')).toHaveAttribute('data-toast-type', 'error');
   });
 });

@@ -1,5 +1,6 @@
 import { useCallback, useEffect, useState, type Dispatch, type SetStateAction } from 'react';
 import { fieldText } from '../common/text';
+import { useLanguage } from '../i18n/LanguageContext';
 import { useSimpleToast } from '../services/SimpleToast';
 import { useTrash } from '../services/TrashContext';
 import type { InventoryCsvRow } from './inventoryCsv';
@@ -23,6 +24,7 @@ export function useInventoryEditing(
   setInventory: Dispatch<SetStateAction<InventoryItem[]>>,
   orders: readonly unknown[],
 ) {
+  const { t } = useLanguage();
   const { items: trashItems, addToTrash } = useTrash();
   const { showToast } = useSimpleToast();
   const [editing, setEditing] = useState<InventoryItem | null>(null);
@@ -94,7 +96,7 @@ export function useInventoryEditing(
     if (!addToTrash(inventoryTrashEntry(item))) {
       // The bin could not keep it: the item stays rather than being lost.
       showToast(
-        `❌ No se pudo mover el equipo a la papelera: ${fieldText(item, 'brand')} ${fieldText(item, 'model')}`,
+        `❌ ${t('inventory.notMovedToTrash')}: ${fieldText(item, 'brand')} ${fieldText(item, 'model')}`,
         'error',
       );
       return;

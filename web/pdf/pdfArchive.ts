@@ -277,11 +277,26 @@ function moveIntoBin(pdf: SavedPDF, unlist: boolean): void {
   }
 }
 
+/** A restore's result: the document listed again, or why it was not. */
+export type PdfRestoreResult =
+  { ok: true; pdf: SavedPDF } | { ok: false; reason: 'missing' | 'storage-full' | 'failed' };
+
+const restoreFailure = (error: unknown): PdfRestoreResult => {
+  console.error('❌ Error al restaurar PDF:', error);
+  return { ok: false, reason: isStorageFullError(error) ? 'storage-full' : 'failed' };
+};
+
 /** Lists a bin entry again (type "order", event "PDF Restaurado"); null when it is not in the bin or cannot be written. */
 export function restoreFromTrash(trashId: string): SavedPDF | null {
+  const result = restorePdfFromTrash(trashId);
+  return result.ok ? result.pdf : null;
+}
+
+/** As restoreFromTrash, saying why a document was not listed again; the entry then stays in the bin. */
+export function restorePdfFromTrash(trashId: string): PdfRestoreResult {
   const bin = getTrash();
   const entry = bin.find((e) => fieldText(e, 'id') === trashId);
-  if (!entry) return null;
+  if (!entry) return { ok: false, reason: 'missing' };
   const pdfRecord: unknown = entry.pdfRecord;
   const id = fieldText(pdfRecord, 'id');
   const pdfData = fieldText(pdfRecord, 'pdfData');
@@ -306,8 +321,7 @@ export function restoreFromTrash(trashId: string): SavedPDF | null {
     writeList([...listed, record]);
   } catch (error) {
     if (dataWritten) storage().removeItem(key);
-    console.error('❌ Error al restaurar PDF:', error);
-    return null;
+    return restoreFailure(error);
   }
   try {
     storage().setItem(LS_KEYS.pdfsTrash, JSON.stringify(bin.filter((e) => e !== entry)));
@@ -319,10 +333,9 @@ export function restoreFromTrash(trashId: string): SavedPDF | null {
     } catch {
       // The list write just succeeded with more data; this smaller one does not fail for space.
     }
-    console.error('❌ Error al restaurar PDF:', error);
-    return null;
+    return restoreFailure(error);
   }
-  return record;
+  return { ok: true, pdf: record };
 }
 
 export function deleteFromTrashPermanent(trashId: string): void {

@@ -2,6 +2,7 @@ import { afterEach, describe, expect, it, vi } from 'vitest';
 import { render, screen, within } from '@testing-library/react';
 import userEvent from '@testing-library/user-event';
 import { LanguageProvider } from '../i18n/LanguageContext';
+import { SimpleToastProvider } from '../services/SimpleToast';
 import { LS_KEYS } from '../data/storageKeys';
 import type { InventoryItem } from '../inventory/inventoryRecords';
 import type { DispatchOrder } from '../orders/orderRecords';
@@ -10,11 +11,12 @@ import { DashboardView } from './Dashboard';
 import { ReportsAnalytics } from './ReportsPage';
 
 const downloads = vi.hoisted(() => [] as { text: string; name: string; type: string }[]);
+const landing = vi.hoisted(() => ({ outcome: { ok: true } as { ok: true } | { ok: false; reason: string } }));
 vi.mock('../common/download', async (importOriginal) => ({
   ...(await importOriginal<typeof import('../common/download')>()),
   downloadText: async (text: string, name: string, type: string) => {
     downloads.push({ text, name, type });
-    return { ok: true };
+    return landing.outcome;
   },
 }));
 
@@ -30,12 +32,17 @@ const asClients = (n: number) =>
   Array.from({ length: n }, (_, i) => ({ id: `CL-${i}`, name: `C${i}` })) as unknown as Client[];
 
 function renderIn(node: React.ReactNode) {
-  return render(<LanguageProvider>{node}</LanguageProvider>);
+  return render(
+    <LanguageProvider>
+      <SimpleToastProvider>{node}</SimpleToastProvider>
+    </LanguageProvider>,
+  );
 }
 
 afterEach(() => {
   localStorage.clear();
   downloads.length = 0;
+  landing.outcome = { ok: true };
 });
 
 describe('dashboard view', () => {
@@ -106,6 +113,19 @@ describe('reports page', () => {
     expect(downloads[0].name).toBe(`reporte_completo_${new Date().toISOString().slice(0, 10)}.csv`);
     expect(downloads[0].type).toBe('text/csv');
     expect(downloads[0].text.split('\n')[11]).toBe('Crecimiento Mensual,-50.0%');
+    expect(screen.getByTestId('export-csv')).toHaveTextContent('Exportar CSV');
+    expect(screen.queryByRole('alert')).toBeNull();
+  });
+
+  it('says so when the CSV file could not be saved, and the button is free again', async () => {
+    landing.outcome = { ok: false, reason: 'cannot create /home/u/Downloads: Not a directory' };
+    vi.spyOn(console, 'error').mockImplementation(() => {});
+    renderIn(
+      <ReportsAnalytics inventory={items([5])} orders={asOrders([])} clients={asClients(0)} onNavigateTo={vi.fn()} />,
+    );
+    await userEvent.setup().click(screen.getByTestId('export-csv'));
+    const name = `reporte_completo_${new Date().toISOString().slice(0, 10)}.csv`;
+    expect(await screen.findByText(`❌ No se pudo guardar el archivo CSV del reporte: ${name}`)).toBeInTheDocument();
     expect(screen.getByTestId('export-csv')).toHaveTextContent('Exportar CSV');
   });
 });

@@ -13,6 +13,7 @@ import {
 } from 'lucide-react';
 import { useLanguage } from '../i18n/LanguageContext';
 import { getLocale } from '../i18n/dateFormat';
+import { useSimpleToast } from '../services/SimpleToast';
 import { assertLanded, downloadText } from '../common/download';
 import type { InventoryItem } from '../inventory/inventoryRecords';
 import type { DispatchOrder } from '../orders/orderRecords';
@@ -74,6 +75,7 @@ function FigureCard({
 
 export function ReportsAnalytics({ inventory, orders, clients, onNavigateTo }: ReportsAnalyticsProps) {
   const { t, language } = useLanguage();
+  const { showToast } = useSimpleToast();
   const [period, setPeriod] = useState<ReportPeriod>(DEFAULT_REPORT_PERIOD);
   const [exporting, setExporting] = useState(false);
 
@@ -89,10 +91,13 @@ export function ReportsAnalytics({ inventory, orders, clients, onNavigateTo }: R
     setExporting(true);
     // Built after the button has been drawn as busy.
     window.setTimeout(async () => {
+      const fileName = reportsCsvFileName(new Date());
       try {
-        assertLanded(await downloadText(buildReportsCsv(figures, t), reportsCsvFileName(new Date()), REPORTS_CSV_MIME));
+        assertLanded(await downloadText(buildReportsCsv(figures, t), fileName, REPORTS_CSV_MIME));
       } catch (error) {
         console.error('Error al exportar:', error);
+        // Like every other download, a file that did not land is said so, not left to the console.
+        showToast(`❌ ${t('reports.exportError')}: ${fileName}`, 'error');
       } finally {
         setExporting(false);
       }

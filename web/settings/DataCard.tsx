@@ -8,10 +8,12 @@ import { assertLanded, downloadText, withLandedFile } from '../common/download';
 import { DialogOverlay } from '../common/DialogOverlay';
 import {
   collectSettingsBackup,
+  IMPORT_REFUSAL_KEYS,
   importConfirmMessage,
   parseSettingsBackup,
   RELOAD_AFTER_MS,
   type CollectionsImportOutcome,
+  type CollectionsResetOutcome,
   resetSettings,
   restoreSettingsBackup,
   settingsBackupFileName,
@@ -22,19 +24,28 @@ import type { BannerKind } from './useBanner';
 /** A collections operation of the main screen; it may settle once its stores are written. */
 export type CollectionsOperation = () => void | Promise<unknown>;
 
+/**
+ * The main screen's collections reset: it asks its own question and, only on OK, runs
+ * `beforeChange` and then empties the collections.
+ */
+export type CollectionsReset = (beforeChange?: () => void) => Promise<CollectionsResetOutcome>;
+
 export interface DataCardProps {
   inventoryCount: number;
   clientsCount: number;
   ordersCount: number;
   onExportData?: CollectionsOperation;
   onImportData?: CollectionsOperation;
-  onResetData?: CollectionsOperation;
+  onResetData?: CollectionsReset;
   show: (text: string, kind: BannerKind) => void;
   /** Reloads the page; tests hand in their own. */
   reload?: () => void;
 }
 
 const IMPORT_FAILED: CollectionsImportOutcome = 'failed';
+
+const isRefusal = (outcome: unknown): outcome is keyof typeof IMPORT_REFUSAL_KEYS =>
+  typeof outcome === 'string' && Object.prototype.hasOwnProperty.call(IMPORT_REFUSAL_KEYS, outcome);
 
 function pickJsonFile(): Promise<File | null> {
   return new Promise((resolve) => {
@@ -60,7 +71,8 @@ export function DataCard(props: DataCardProps) {
   const { t } = useLanguage();
   const [resetOpen, setResetOpen] = useState(false);
   const [collectionsStep, setCollectionsStep] = useState(false);
-  const [collectionsFailed, setCollectionsFailed] = useState(false);
+  // The failure's reason, empty when there is none to tell; null while nothing failed.
+  const [collectionsFailed, setCollectionsFailed] = useState<string | null>(null);
   const reloadTimer = useRef<number | undefined>(undefined);
   useEffect(() => () => window.clearTimeout(reloadTimer.current), []);
 
@@ -126,16 +138,25 @@ export function DataCard(props: DataCardProps) {
       outcome = IMPORT_FAILED;
     }
     // A reload would take the error away before it is read: the page stays as it is.
-    if (outcome === IMPORT_FAILED) setCollectionsFailed(true);
+    if (isRefusal(outcome)) setCollectionsFailed(t(IMPORT_REFUSAL_KEYS[outcome]));
+    else if (outcome === IMPORT_FAILED) setCollectionsFailed('');
     else void reloadAfter();
   };
 
-  const resetAll = () => {
+  // Every question comes before anything is removed: the settings go only once the
+  // collections reset has had its OK, so a Cancel there leaves everything as it was.
+  const resetAll = async () => {
     setResetOpen(false);
+    let removed = 0;
+    const removeSettings = () => {
+      removed = resetSettings(window.localStorage);
+    };
     try {
-      const removed = resetSettings(window.localStorage);
+      if (onResetData) {
+        if ((await onResetData(removeSettings)) !== 'reset') return;
+      } else removeSettings();
       show(`✅ ${t('settings.data.resetSuccess')} ${removed} ${t('settings.data.itemsDeleted')}`, 'success');
-      void reloadAfter(onResetData);
+      void reloadAfter();
     } catch (error) {
       console.error('❌ Error al resetear datos:', error);
       show(`❌ ${t('settings.data.resetError')}`, 'error');
@@ -179,19 +200,22 @@ export function DataCard(props: DataCardProps) {
           </div>
         </div>
       )}
-      {collectionsFailed && (
+      {collectionsFailed !== null && (
         <div
           role="alert"
           className="mt-4 flex items-start gap-3 rounded-lg border border-red-500/40 bg-red-500/10 p-4 text-sm text-red-300"
           data-testid="collections-import-failed"
+          // The main screen's toast says the same; it stands clear of this rather than over it.
+          data-toast-clear=""
           ref={(node) => node?.scrollIntoView?.({ block: 'nearest' })}
         >
           <p className="min-w-0 flex-1">
-            ❌ {t('settings.data.importError')}. {t('settings.data.collectionsImportFailed')}
+            ❌ {t('settings.data.importError')}
+            {collectionsFailed ? `: ${collectionsFailed}` : ''}. {t('settings.data.collectionsImportFailed')}
           </p>
           <button
             type="button"
-            onClick={() => setCollectionsFailed(false)}
+            onClick={() => setCollectionsFailed(null)}
             aria-label={t('common.close')}
             title={t('common.close')}
             className="shrink-0 rounded p-1 hover:bg-red-500/20"
@@ -207,7 +231,11 @@ export function DataCard(props: DataCardProps) {
               <button type="button" className={secondaryButton} onClick={() => setResetOpen(false)}>
                 {t('settings.resetConfirm.cancel')}
               </button>
-              <button type="button" className={`${primaryButton} bg-red-600 hover:bg-red-500`} onClick={resetAll}>
+              <button
+                type="button"
+                className={`${primaryButton} bg-red-600 hover:bg-red-500`}
+                onClick={() => void resetAll()}
+              >
                 {t('settings.resetConfirm.confirm')}
               </button>
             </div>

@@ -214,9 +214,14 @@ describe('data card', () => {
   });
 
   it.each([
-    ['is refused', () => Promise.resolve('failed' as const)],
-    ['throws', () => Promise.reject(new Error('truncated'))],
-  ])('a collections import that %s keeps the page: no reload, the error stays until closed', async (_, run) => {
+    ['is refused', () => Promise.resolve('failed' as const), '❌ Error al importar los datos. '],
+    ['throws', () => Promise.reject(new Error('truncated')), '❌ Error al importar los datos. '],
+    [
+      'finds the settings backup again',
+      () => Promise.resolve('settings-backup' as const),
+      '❌ Error al importar los datos: este archivo es el backup de ajustes (Corvantis_Backup_…), no el de colecciones (corvantis_backup_…). ',
+    ],
+  ])('a collections import that %s keeps the page: no reload, the error stays until closed', async (_, run, said) => {
     vi.spyOn(console, 'error').mockImplementation(() => {});
     pickFile(JSON.stringify({ version: '2.0.0', exportedAt: '2026-12-18T02:30:00.000Z', data: { a: 1 } }));
     vi.spyOn(window, 'confirm').mockReturnValue(true);
@@ -228,7 +233,7 @@ describe('data card', () => {
     await act(() => vi.advanceTimersByTimeAsync(10_000));
     expect(reload).not.toHaveBeenCalled();
     expect(screen.getByRole('alert')).toHaveTextContent(
-      '❌ Error al importar los datos. Las colecciones no se restauraron. Los ajustes ya importados se conservan.',
+      `${said}Las colecciones no se restauraron. Los ajustes ya importados se conservan.`,
     );
     expect(localStorage.getItem('a')).toBe('1');
     fireEvent.click(screen.getByRole('button', { name: 'Cerrar' }));
@@ -254,22 +259,46 @@ describe('data card', () => {
     expect(reload).not.toHaveBeenCalled();
   });
 
-  it('resets after its confirmation, hands over to the collections reset, then reloads', async () => {
+  it('resets after both confirmations: the settings go only once the collections reset has its OK, then it reloads', async () => {
     localStorage.setItem(LS_KEYS.appConfig, '{}');
     localStorage.setItem(LS_KEYS.pdfs, '[]');
-    const onResetData = vi.fn(async () => {});
+    let pdfsWhenAsked: string | null = null;
+    const onResetData = vi.fn(async (beforeChange?: () => void) => {
+      pdfsWhenAsked = localStorage.getItem(LS_KEYS.pdfs);
+      beforeChange?.();
+      return 'reset' as const;
+    });
     renderCard({ onResetData });
     fireEvent.click(screen.getByRole('button', { name: 'Resetear Datos' }));
     expect(screen.getByTestId('reset-confirm')).toHaveTextContent('• 4 equipos en inventario');
     vi.useFakeTimers();
     fireEvent.click(screen.getByRole('button', { name: 'Sí, Limpiar Todo' }));
+    await act(() => vi.advanceTimersByTimeAsync(0));
+    expect(onResetData).toHaveBeenCalledTimes(1);
+    expect(pdfsWhenAsked).toBe('[]');
     expect(localStorage.getItem(LS_KEYS.pdfs)).toBeNull();
     expect(localStorage.getItem(LS_KEYS.appConfig)).toBe('{}');
     expect(show).toHaveBeenCalledWith(expect.stringMatching(/^✅ Todos los datos han sido eliminados \d+ /), 'success');
-    expect(onResetData).toHaveBeenCalledTimes(1);
     await act(() => vi.advanceTimersByTimeAsync(1999));
     expect(reload).not.toHaveBeenCalled();
     await act(() => vi.advanceTimersByTimeAsync(1));
     expect(reload).toHaveBeenCalledTimes(1);
   });
+
+  it.each(['cancelled', 'failed'] as const)(
+    'a collections reset that is %s leaves every setting, says no success and does not reload',
+    async (outcome) => {
+      localStorage.setItem(LS_KEYS.pdfs, '[]');
+      localStorage.setItem(LS_KEYS.tourCompleted, 'true');
+      renderCard({ onResetData: vi.fn(async () => outcome) });
+      fireEvent.click(screen.getByRole('button', { name: 'Resetear Datos' }));
+      vi.useFakeTimers();
+      fireEvent.click(screen.getByRole('button', { name: 'Sí, Limpiar Todo' }));
+      await act(() => vi.advanceTimersByTimeAsync(10_000));
+      expect(localStorage.getItem(LS_KEYS.pdfs)).toBe('[]');
+      expect(localStorage.getItem(LS_KEYS.tourCompleted)).toBe('true');
+      expect(show).not.toHaveBeenCalled();
+      expect(reload).not.toHaveBeenCalled();
+    },
+  );
 });

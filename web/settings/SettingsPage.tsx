@@ -7,7 +7,7 @@ import { BANNER_CLASSES, useBanner } from './useBanner';
 import { CompanyCard } from './CompanyCard';
 import { AppearanceCard, CurrencyCard, LanguageCard, PdfCard, TutorialCard } from './PreferenceCards';
 import { DownloadFolderCard } from './DownloadFolderCard';
-import { DataCard, type CollectionsOperation } from './DataCard';
+import { DataCard, type CollectionsOperation, type CollectionsReset } from './DataCard';
 
 const PdfAppearanceEditor = lazy(() => import('./PdfAppearanceEditor'));
 
@@ -17,7 +17,7 @@ export interface SettingsViewProps {
   ordersCount: number;
   onExportData?: CollectionsOperation;
   onImportData?: CollectionsOperation;
-  onResetData?: CollectionsOperation;
+  onResetData?: CollectionsReset;
 }
 
 export function SettingsView(props: SettingsViewProps) {

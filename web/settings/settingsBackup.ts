@@ -8,11 +8,26 @@ export const SETTINGS_BACKUP_VERSION = '2.0.0';
 export const SETTINGS_BACKUP_APP = 'Corvantis';
 export const RELOAD_AFTER_MS = 2000;
 
+/** Why a file was refused as a collections backup: it holds none of the collection lists. */
+export type CollectionsImportRefusal = 'settings-backup' | 'not-collections';
+
 /**
  * How the main screen's collections import ended. After a failure the page does not reload:
  * the message must stay until the user has read it.
  */
-export type CollectionsImportOutcome = 'imported' | 'nothing-chosen' | 'failed';
+export type CollectionsImportOutcome = 'imported' | 'nothing-chosen' | 'failed' | CollectionsImportRefusal;
+
+/** What the user is told about a refused file. */
+export const IMPORT_REFUSAL_KEYS: Record<CollectionsImportRefusal, string> = {
+  'settings-backup': 'settings.data.importIsSettingsBackup',
+  'not-collections': 'settings.data.importNotCollections',
+};
+
+/**
+ * How the main screen's collections reset ended: only after 'reset' did anything change.
+ * Cancelled: the user said no to its question; failed: it said why in its own message.
+ */
+export type CollectionsResetOutcome = 'reset' | 'cancelled' | 'failed';
 
 /** Per-device preferences: never exported, never reset. */
 const DEVICE_KEYS: readonly string[] = [LS_KEYS.language, LS_KEYS.theme, LS_KEYS.sidebarCollapsed];
@@ -86,14 +101,16 @@ const present = (value: unknown) => value !== undefined && value !== null && val
 const isPlainObject = (value: unknown): value is Record<string, unknown> =>
   value !== null && typeof value === 'object' && !Array.isArray(value);
 
-/** Parses a settings backup file; throws on anything else. Only a plain object counts as `data`. */
+/** Whether a parsed file is a settings backup. Only a plain object counts as `data`. */
+export function isSettingsBackup(parsed: unknown): parsed is SettingsBackup {
+  return isPlainObject(parsed) && present(parsed.version) && present(parsed.exportedAt) && isPlainObject(parsed.data);
+}
+
+/** Parses a settings backup file; throws on anything else. */
 export function parseSettingsBackup(text: string): SettingsBackup {
   const parsed: unknown = JSON.parse(text);
-  if (!isPlainObject(parsed) || !present(parsed.version) || !present(parsed.exportedAt)) {
-    throw new Error(INVALID_BACKUP_MESSAGE);
-  }
-  if (!isPlainObject(parsed.data)) throw new Error(INVALID_BACKUP_MESSAGE);
-  return parsed as unknown as SettingsBackup;
+  if (!isSettingsBackup(parsed)) throw new Error(INVALID_BACKUP_MESSAGE);
+  return parsed;
 }
 
 function storedText(value: unknown): string {

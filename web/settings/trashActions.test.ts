@@ -110,6 +110,22 @@ describe('restoring one row', () => {
     expect(s.collections).toEqual([]);
   });
 
+  it('says a document the full storage cannot take back stays in the bin, and changes nothing', () => {
+    const s = setUp();
+    vi.spyOn(console, 'error').mockImplementation(() => {});
+    vi.spyOn(Storage.prototype, 'setItem').mockImplementation(() => {
+      throw new DOMException('The quota has been exceeded.', 'QuotaExceededError');
+    });
+    const outcome = restoreRow(s.row('pdf_trash_5'), s.bin);
+    vi.mocked(Storage.prototype.setItem).mockRestore();
+    expect(restoreToast(outcome, es)).toEqual({
+      message: '❌ Error al restaurar el elemento: almacenamiento lleno; el elemento sigue en la papelera',
+      kind: 'error',
+    });
+    expect(documentBin.getTrash()).toEqual([PDF_ENTRY]);
+    expect(localStorage.getItem(LS_KEYS.pdfs)).toBeNull();
+  });
+
   it('reports an entry that has already left the bin and changes nothing', () => {
     const s = setUp();
     const gone = s.row(CLIENT.id);

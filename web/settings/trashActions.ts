@@ -35,6 +35,8 @@ export type RestoreOutcome =
   | { kind: 'documentRestored'; document: SavedPDF }
   /** The entry is no longer in its bin (restored or purged meanwhile), or the archive refused it. */
   | { kind: 'missing' }
+  /** The storage is full: the document could not be listed again and stays in its bin. */
+  | { kind: 'storageFull' }
   | { kind: 'unknownType' }
   /** The collection refused the record: its id is already taken. */
   | { kind: 'refused' }
@@ -52,8 +54,9 @@ const isRecordType = (type: string): type is keyof typeof CALLBACK_OF =>
 export function restoreRow(row: BinRow, bin: BinAccess): RestoreOutcome {
   try {
     if (row.type === 'pdf') {
-      const document = bin.documents.restoreFromTrash(row.id);
-      return document ? { kind: 'documentRestored', document } : { kind: 'missing' };
+      const result = bin.documents.restoreFromTrash(row.id);
+      if (result.ok) return { kind: 'documentRestored', document: result.pdf };
+      return result.reason === 'storage-full' ? { kind: 'storageFull' } : { kind: 'missing' };
     }
     const entry = bin.records.getItem(row.id);
     if (!entry) return { kind: 'missing' };
@@ -146,6 +149,8 @@ export function restoreToast(outcome: RestoreOutcome, t: Translate): ToastText {
       return { message: `⚠️ ${t('trash.unknownType')}`, kind: 'warning' };
     case 'refused':
       return { message: `⚠️ ${t('trash.cannotRestore')}`, kind: 'warning' };
+    case 'storageFull':
+      return { message: `❌ ${t('trash.restoreError')}: ${t('trash.restoreStorageFull')}`, kind: 'error' };
     default:
       return { message: `❌ ${t('trash.restoreError')}`, kind: 'error' };
   }

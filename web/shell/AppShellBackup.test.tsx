@@ -136,10 +136,20 @@ describe('collections backup, import and reset of the main screen', () => {
     chooseFile(null);
     await importOnce();
     expect(screen.getAllByText('❌ Error al importar los datos')).toHaveLength(2);
+    // The settings backup holds none of the lists: refused, and the user is told what it is.
+    chooseFile(JSON.stringify({ version: '2.0.0', exportedAt: '2026-12-16T10:00:00.000Z', data: {}, stats: {} }));
+    await importOnce();
+    await screen.findByText(/^❌ Error al importar los datos: este archivo es el backup de ajustes/);
+    chooseFile('{}');
+    await importOnce();
+    await screen.findByText(/^❌ Error al importar los datos: el archivo no es un backup de colecciones/);
+    expect(screen.queryByText('✅ Datos importados correctamente')).toBeNull();
     // The settings page reloads only after an import that did not fail.
-    expect(outcomes).toEqual(['failed', 'failed', 'nothing-chosen']);
+    expect(outcomes).toEqual(['failed', 'failed', 'nothing-chosen', 'settings-backup', 'not-collections']);
     vi.spyOn(window, 'confirm').mockReturnValue(false);
-    await act(() => settings().onResetData!());
+    const beforeChange = vi.fn();
+    await expect(act(() => settings().onResetData!(beforeChange))).resolves.toBe('cancelled');
+    expect(beforeChange).not.toHaveBeenCalled();
     expect(await storeContents()).toEqual(COLLECTIONS);
     expect(settings().clientsCount).toBe(1);
   });

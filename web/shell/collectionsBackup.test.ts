@@ -38,8 +38,20 @@ describe('collections backup file', () => {
     expect(readBackup(text).ok).toBe(false);
   });
 
-  it('takes only members present and not empty; a settings backup changes nothing', () => {
-    expect(readBackup('{"companyName": "X", "corvantis_language": "es"}')).toEqual({ ok: true, changes: {} });
+  it.each([
+    [
+      'the settings backup',
+      { version: '2.0.0', exportedAt: '2026-12-16T10:00:00.000Z', appName: 'Corvantis', data: {} },
+      'settings-backup',
+    ],
+    ['an empty object', {}, 'not-collections'],
+    ['only other members', { companyName: 'X', corvantis_language: 'es' }, 'not-collections'],
+    ['only empty members', { inventory: null, clients: 0, orders: '', quotes: false }, 'not-collections'],
+  ])('refuses %s, which holds no collection list, and says what it is', (_name, file, refusal) => {
+    expect(readBackup(JSON.stringify(file))).toMatchObject({ ok: false, refusal });
+  });
+
+  it('takes only members present and not empty', () => {
     expect(readBackup('{"clients": [], "orders": null, "quotes": 0, "inventory": ""}')).toEqual({
       ok: true,
       changes: { clients: [] },

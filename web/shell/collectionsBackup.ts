@@ -2,6 +2,7 @@
 
 import { hasUsableKey } from '../data/db';
 import { utcDateStamp } from '../common/dates';
+import { isSettingsBackup, type CollectionsImportRefusal } from '../settings/settingsBackup';
 
 export const COLLECTION_MEMBERS = ['inventory', 'clients', 'orders', 'quotes'] as const;
 export type CollectionMember = (typeof COLLECTION_MEMBERS)[number];
@@ -36,7 +37,9 @@ export function buildBackupText(collections: BackupCollections, companyName: str
 }
 
 export type BackupRead =
-  { ok: true; changes: Partial<Record<CollectionMember, BackupRecord[]>> } | { ok: false; reason: string };
+  | { ok: true; changes: Partial<Record<CollectionMember, BackupRecord[]>> }
+  /** `refusal` names what the file is when it holds none of the collection lists. */
+  | { ok: false; reason: string; refusal?: CollectionsImportRefusal };
 
 const isPlainObject = (value: unknown): value is Record<string, unknown> =>
   value !== null && typeof value === 'object' && !Array.isArray(value);
@@ -55,7 +58,9 @@ function importedItem(item: BackupRecord): BackupRecord {
 /**
  * Checks the whole file before anything changes. A member that is absent or empty in
  * the truthy sense is left alone; any other must be a list of records with a usable id.
- * A top-level list (the inventory's own JSON export) is not a backup.
+ * A top-level list (the inventory's own JSON export) is not a backup, nor is an object
+ * without a single collection list (the settings backup, whose name differs from this
+ * file's by one letter's case, above all): importing it would change nothing.
  */
 export function readBackup(text: string): BackupRead {
   let parsed: unknown;
@@ -74,6 +79,11 @@ export function readBackup(text: string): BackupRead {
     if (!value.every(hasUsableKey)) return { ok: false, reason: `${member} holds a record without a usable id` };
     const records = value as BackupRecord[];
     changes[member] = member === 'inventory' ? records.map(importedItem) : records;
+  }
+  if (Object.keys(changes).length === 0) {
+    return isSettingsBackup(parsed)
+      ? { ok: false, reason: 'a settings backup', refusal: 'settings-backup' }
+      : { ok: false, reason: 'no collection list', refusal: 'not-collections' };
   }
   return { ok: true, changes };
 }

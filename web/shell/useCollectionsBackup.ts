@@ -7,7 +7,11 @@ import { LS_KEYS } from '../data/storageKeys';
 import { safeRemoveItem } from '../common/safeStorage';
 import { assertLanded, downloadText, withLandedFile } from '../common/download';
 import { confirm } from '../services/native';
-import type { CollectionsImportOutcome } from '../settings/settingsBackup';
+import {
+  IMPORT_REFUSAL_KEYS,
+  type CollectionsImportOutcome,
+  type CollectionsResetOutcome,
+} from '../settings/settingsBackup';
 import {
   backupFileName,
   buildBackupText,
@@ -100,6 +104,11 @@ export function useCollectionsBackup(options: CollectionsBackupOptions) {
     const { collections, t, showToast } = latest.current;
     try {
       const read = readBackup(await readFileText(file));
+      if (!read.ok && read.refusal) {
+        console.error(`Archivo de respaldo no válido: ${read.reason}`);
+        showToast(`❌ ${t('settings.data.importError')}: ${t(IMPORT_REFUSAL_KEYS[read.refusal])}`, 'error');
+        return read.refusal;
+      }
       if (!read.ok) throw new Error(`Archivo de respaldo no válido: ${read.reason}`);
       const members = COLLECTION_MEMBERS.filter((m) => read.changes[m] !== undefined);
       // A store that could not be read is never written, so its import would be lost.
@@ -116,7 +125,12 @@ export function useCollectionsBackup(options: CollectionsBackupOptions) {
     }
   }, []);
 
-  const onResetData = useCallback(async () => {
+  /**
+   * Asks its question, then empties the collections. `beforeChange` runs once the answer is
+   * OK and before anything is emptied, so a caller with work of its own (the settings reset)
+   * changes nothing either when the user says no.
+   */
+  const onResetData = useCallback(async (beforeChange?: () => void): Promise<CollectionsResetOutcome> => {
     const { t } = latest.current;
     let confirmed: boolean;
     try {
@@ -124,19 +138,21 @@ export function useCollectionsBackup(options: CollectionsBackupOptions) {
     } catch (error) {
       // No box could be shown: nothing changes.
       console.error('Error mostrando la confirmación:', error);
-      return;
+      return 'cancelled';
     }
-    if (!confirmed) return;
+    if (!confirmed) return 'cancelled';
     const { collections, showToast } = latest.current;
     if (COLLECTION_MEMBERS.some((m) => collections[m].loadFailed)) {
       console.error('Error borrando datos: una colección no se pudo cargar');
       showToast(`❌ ${t('settings.data.resetError')}`, 'error');
-      return;
+      return 'failed';
     }
+    beforeChange?.();
     for (const member of COLLECTION_MEMBERS) collections[member].setData([]);
     for (const key of LEGACY_KEYS) safeRemoveItem(key);
     await flushPendingWrites();
     showToast(`✅ ${t('settings.data.resetSuccess')}`, 'success');
+    return 'reset';
   }, []);
 
   return { onExportData, onImportData, onResetData };

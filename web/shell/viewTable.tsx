@@ -3,7 +3,7 @@ import { ownValue } from '../common/ownKey';
 import type { InventoryItem } from '../inventory/inventoryRecords';
 import type { Client, RentalCount } from '../clients/clientRecords';
 import type { DispatchOrder } from '../orders/orderRecords';
-import type { CollectionsImportOutcome } from '../settings/settingsBackup';
+import type { CollectionsImportOutcome, CollectionsResetOutcome } from '../settings/settingsBackup';
 
 // Each view is its own chunk, loaded the first time it is shown and kept afterwards.
 const DashboardView = lazy(() => import('../reports/Dashboard'));
@@ -49,7 +49,7 @@ export interface ViewContext {
   /** Each settles once the user has chosen and the stores hold the result. */
   onExportData: () => Promise<void>;
   onImportData: () => Promise<CollectionsImportOutcome>;
-  onResetData: () => Promise<void>;
+  onResetData: (beforeChange?: () => void) => Promise<CollectionsResetOutcome>;
 }
 
 const VIEWS = {

@@ -102,6 +102,7 @@ export const es = {
     of: 'de',
     rented: 'En Renta',
     deleteSuccess: 'El equipo se moverá a la papelera',
+    notMovedToTrash: 'No se pudo mover el equipo a la papelera (almacenamiento lleno); el equipo se conserva',
     restoreHint: 'Podrás restaurarlo desde allí si es necesario.',
     savedFilters: 'Filtros guardados',
     filterName: 'Nombre del filtro...',
@@ -124,6 +125,7 @@ export const es = {
     deleteConfirmTitle: '¿Eliminar cliente?',
     deleteConfirmDesc: 'Estás a punto de eliminar a',
     deleteConfirmHint: 'El cliente se moverá a la papelera y podrás restaurarlo desde allí.',
+    notMovedToTrash: 'No se pudo mover el cliente a la papelera (almacenamiento lleno); el cliente se conserva',
     title: 'Clientes',
     newClient: 'Nuevo Cliente',
     search: 'Buscar por nombre, email, teléfono, empresa o ID...',
@@ -499,6 +501,10 @@ export const es = {
       importCollections: 'Importar colecciones',
       skipCollections: 'Omitir y recargar',
       collectionsImportFailed: 'Las colecciones no se restauraron. Los ajustes ya importados se conservan.',
+      importIsSettingsBackup:
+        'este archivo es el backup de ajustes (Corvantis_Backup_…), no el de colecciones (corvantis_backup_…)',
+      importNotCollections:
+        'el archivo no es un backup de colecciones: no contiene inventario, clientes, órdenes ni cotizaciones',
     },
     shortcuts: {
       title: 'Atajos de teclado',
@@ -1128,6 +1134,7 @@ export const es = {
     allHistory: 'Todo el historial',
     exporting: 'Exportando...',
     exportCSV: 'Exportar CSV',
+    exportError: 'No se pudo guardar el archivo CSV del reporte',
     totalEquipment: 'Total Equipos',
     availableEquipment: 'Equipos Disponibles',
     rentedEquipment: 'Equipos en Renta',
@@ -1186,6 +1193,7 @@ export const es = {
     itemDeleted: 'Elemento eliminado permanentemente',
     deleteError: 'Error al eliminar',
     restoreError: 'Error al restaurar el elemento',
+    restoreStorageFull: 'almacenamiento lleno; el elemento sigue en la papelera',
     clientRestored: 'Cliente restaurado',
     orderRestored: 'Orden restaurada',
     equipmentRestored: 'Equipo restaurado',

@@ -102,6 +102,8 @@ export const pt: TranslationTable = {
     of: 'de',
     rented: 'Alugados',
     deleteSuccess: 'O equipamento será movido para a lixeira',
+    notMovedToTrash:
+      'Não foi possível mover o equipamento para a lixeira (armazenamento cheio); o equipamento foi mantido',
     restoreHint: 'Você poderá restaurá-lo de lá, se necessário.',
     savedFilters: 'Filtros salvos',
     filterName: 'Nome do filtro...',
@@ -124,6 +126,7 @@ export const pt: TranslationTable = {
     deleteConfirmTitle: 'Excluir cliente?',
     deleteConfirmDesc: 'Você está prestes a excluir',
     deleteConfirmHint: 'O cliente será movido para a lixeira e você poderá restaurá-lo de lá.',
+    notMovedToTrash: 'Não foi possível mover o cliente para a lixeira (armazenamento cheio); o cliente foi mantido',
     title: 'Clientes',
     newClient: 'Novo Cliente',
     search: 'Buscar por nome, e-mail, telefone, empresa ou ID...',
@@ -500,6 +503,10 @@ export const pt: TranslationTable = {
       importCollections: 'Importar coleções',
       skipCollections: 'Pular e recarregar',
       collectionsImportFailed: 'As coleções não foram restauradas. As configurações já importadas são mantidas.',
+      importIsSettingsBackup:
+        'este arquivo é o backup de configurações (Corvantis_Backup_…), não o de coleções (corvantis_backup_…)',
+      importNotCollections:
+        'o arquivo não é um backup de coleções: não contém inventário, clientes, ordens nem cotações',
     },
     shortcuts: {
       title: 'Atalhos de teclado',
@@ -1129,6 +1136,7 @@ export const pt: TranslationTable = {
     allHistory: 'Todo o histórico',
     exporting: 'Exportando...',
     exportCSV: 'Exportar CSV',
+    exportError: 'Não foi possível salvar o arquivo CSV do relatório',
     totalEquipment: 'Total de Equipamentos',
     availableEquipment: 'Equipamentos Disponíveis',
     rentedEquipment: 'Equipamentos Alugados',
@@ -1187,6 +1195,7 @@ export const pt: TranslationTable = {
     itemDeleted: 'Item excluído permanentemente',
     deleteError: 'Erro ao excluir',
     restoreError: 'Erro ao restaurar o item',
+    restoreStorageFull: 'armazenamento cheio; o item continua na lixeira',
     clientRestored: 'Cliente restaurado',
     orderRestored: 'Ordem restaurada',
     equipmentRestored: 'Equipamento restaurado',
