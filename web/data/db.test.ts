@@ -212,12 +212,10 @@ describe('first start and migration', () => {
     const db = await reloadPage();
     const conn = await db.openDatabase();
     const transaction = conn.transaction.bind(conn);
-    const refuseMark = vi
-      .spyOn(conn, 'transaction')
-      .mockImplementation((stores: string | string[], mode?: IDBTransactionMode) => {
-        if (stores === 'config' && mode === 'readwrite') throw new DOMException('refused', 'UnknownError');
-        return transaction(stores, mode);
-      });
+    const refuseMark = vi.spyOn(conn, 'transaction').mockImplementation((stores, mode) => {
+      if (stores === 'config' && mode === 'readwrite') throw new DOMException('refused', 'UnknownError');
+      return transaction(stores, mode);
+    });
 
     await expect(db.migrateLocalStorageToIndexedDB()).resolves.toBe(false);
     expect(error).toHaveBeenCalledWith('❌ Error en migración:', expect.any(DOMException));
