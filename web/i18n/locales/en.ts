@@ -397,6 +397,8 @@ export const en: TranslationTable = {
       templateApplied: 'Template applied',
       applied: 'applied',
       saveSuccess: 'Settings saved successfully',
+      saveError:
+        'Could not save the settings; the changes are still pending. If the storage is full, free space by deleting documents permanently in Trash and save again.',
       pendingChanges: 'Pending changes',
       resetTooltip: 'Restore default settings',
       closeWithoutSaving: 'Close without saving',

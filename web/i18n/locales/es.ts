@@ -397,6 +397,8 @@ export const es = {
       templateApplied: 'Plantilla aplicada',
       applied: 'aplicada',
       saveSuccess: 'Configuración guardada correctamente',
+      saveError:
+        'No se pudo guardar la configuración; los cambios siguen pendientes. Si el almacenamiento está lleno, libera espacio eliminando documentos permanentemente en Papelera y vuelve a guardar.',
       pendingChanges: 'Cambios pendientes',
       resetTooltip: 'Restaurar configuración predeterminada',
       closeWithoutSaving: 'Cerrar sin guardar',

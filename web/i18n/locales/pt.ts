@@ -397,6 +397,8 @@ export const pt: TranslationTable = {
       templateApplied: 'Modelo aplicado',
       applied: 'aplicado',
       saveSuccess: 'Configurações salvas com sucesso',
+      saveError:
+        'Não foi possível salvar as configurações; as alterações continuam pendentes. Se o armazenamento estiver cheio, libere espaço excluindo documentos permanentemente na Lixeira e salve novamente.',
       pendingChanges: 'Alterações pendentes',
       resetTooltip: 'Restaurar configurações padrão',
       closeWithoutSaving: 'Fechar sem salvar',
