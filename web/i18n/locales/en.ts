@@ -1115,7 +1115,7 @@ export const en: TranslationTable = {
   pdfNotification: {
     archiveFullTitle: 'PDF storage full',
     archiveFullDesc:
-      'The document was generated but does not fit in Saved PDFs. Download it now. To make room, delete old documents in Saved PDFs.',
+      'The document was generated but does not fit in Saved PDFs. Download it now. To make room, move old documents to the trash and then delete them permanently in Trash: only that frees space.',
     download: 'Download',
     close: 'Close',
   },
@@ -1246,7 +1246,7 @@ export const en: TranslationTable = {
   },
   common: {
     storageFull:
-      'Could not save: the storage is full. The change only lasts until the app is closed; free space by deleting documents in Saved PDFs.',
+      'Could not save: the storage is full. The change only lasts until the app is closed; to free space, delete documents permanently in Trash (move them there from Saved PDFs).',
     yes: 'Yes',
     no: 'No',
     confirm: 'Confirm',

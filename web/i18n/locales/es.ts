@@ -1116,7 +1116,7 @@ export const es = {
   pdfNotification: {
     archiveFullTitle: 'Almacenamiento de PDFs lleno',
     archiveFullDesc:
-      'El documento se generó, pero no cabe en PDFs Guardados. Descárgalo ahora. Para hacer sitio, elimina documentos antiguos en PDFs Guardados.',
+      'El documento se generó, pero no cabe en PDFs Guardados. Descárgalo ahora. Para hacer sitio, mueve documentos antiguos a la papelera y luego elimínalos permanentemente en Papelera: solo así se libera espacio.',
     download: 'Descargar',
     close: 'Cerrar',
   },
@@ -1247,7 +1247,7 @@ export const es = {
   },
   common: {
     storageFull:
-      'No se pudo guardar: el almacenamiento está lleno. El cambio solo dura hasta cerrar la aplicación; libera espacio eliminando documentos en PDFs Guardados.',
+      'No se pudo guardar: el almacenamiento está lleno. El cambio solo dura hasta cerrar la aplicación; para liberar espacio, elimina documentos permanentemente en Papelera (muévelos allí desde PDFs Guardados).',
     yes: 'Sí',
     no: 'No',
     confirm: 'Confirmar',

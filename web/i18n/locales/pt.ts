@@ -1116,7 +1116,7 @@ export const pt: TranslationTable = {
   pdfNotification: {
     archiveFullTitle: 'Armazenamento de PDFs cheio',
     archiveFullDesc:
-      'O documento foi gerado, mas não cabe em PDFs Salvos. Baixe-o agora. Para liberar espaço, exclua documentos antigos em PDFs Salvos.',
+      'O documento foi gerado, mas não cabe em PDFs Salvos. Baixe-o agora. Para liberar espaço, mova documentos antigos para a lixeira e depois exclua-os permanentemente na Lixeira: só assim o espaço é liberado.',
     download: 'Baixar',
     close: 'Fechar',
   },
@@ -1247,7 +1247,7 @@ export const pt: TranslationTable = {
   },
   common: {
     storageFull:
-      'Não foi possível salvar: o armazenamento está cheio. A alteração só vale até fechar o aplicativo; libere espaço excluindo documentos em PDFs Salvos.',
+      'Não foi possível salvar: o armazenamento está cheio. A alteração só vale até fechar o aplicativo; para liberar espaço, exclua documentos permanentemente na Lixeira (mova-os para lá a partir de PDFs Salvos).',
     yes: 'Sim',
     no: 'Não',
     confirm: 'Confirmar',
