@@ -166,6 +166,65 @@ describe('first start and migration', () => {
     await expect(ids(next, 'clients')).resolves.toEqual(['CL-000001']);
   });
 
+  it('a flag the full storage refuses: later starts copy nothing again, so edits and deletes stay', async () => {
+    await freshInstall();
+    window.localStorage.setItem(
+      LS_KEYS.legacyInventory,
+      JSON.stringify([
+        { id: 'CV-0001', brand: 'Shure' },
+        { id: 'CV-0002', brand: 'Yamaha' },
+      ]),
+    );
+    const setItem = Storage.prototype.setItem;
+    const refuseFlag = vi.spyOn(Storage.prototype, 'setItem').mockImplementation(function (
+      this: Storage,
+      key: string,
+      value: string,
+    ) {
+      if (key === LS_KEYS.indexedDbMigrated) throw new DOMException('full', 'QuotaExceededError');
+      setItem.call(this, key, value);
+    });
+
+    const first = await reloadPage();
+    await expect(first.migrateLocalStorageToIndexedDB()).resolves.toBe(true);
+    await first.replaceStoreRecords('inventory', [{ id: 'CV-0001', brand: 'Shure editado' }]);
+
+    for (let start = 0; start < 2; start++) {
+      const next = await reloadPage();
+      await expect(next.migrateLocalStorageToIndexedDB()).resolves.toBe(false);
+      await expect(next.getAllRecords('inventory')).resolves.toEqual([{ id: 'CV-0001', brand: 'Shure editado' }]);
+    }
+    expect(window.localStorage.getItem(LS_KEYS.indexedDbMigrated)).toBeNull();
+    expect(error).not.toHaveBeenCalled();
+
+    // Once the storage has room again the flag is written back.
+    refuseFlag.mockRestore();
+    await (await reloadPage()).migrateLocalStorageToIndexedDB();
+    expect(window.localStorage.getItem(LS_KEYS.indexedDbMigrated)).toBe('true');
+  });
+
+  it('when neither mark can be written, the migration counts as failed and the next start copies again', async () => {
+    await freshInstall();
+    window.localStorage.setItem(LS_KEYS.legacyClients, JSON.stringify([{ id: 'CL-000001' }]));
+    const refuseFlag = vi.spyOn(Storage.prototype, 'setItem').mockImplementation(() => {
+      throw new DOMException('full', 'QuotaExceededError');
+    });
+    const db = await reloadPage();
+    const conn = await db.openDatabase();
+    const transaction = conn.transaction.bind(conn);
+    const refuseMark = vi.spyOn(conn, 'transaction').mockImplementation((stores, mode) => {
+      if (stores === 'config' && mode === 'readwrite') throw new DOMException('refused', 'UnknownError');
+      return transaction(stores, mode);
+    });
+
+    await expect(db.migrateLocalStorageToIndexedDB()).resolves.toBe(false);
+    expect(error).toHaveBeenCalledWith('❌ Error en migración:', expect.any(DOMException));
+    refuseFlag.mockRestore();
+    refuseMark.mockRestore();
+    await expect((await reloadPage()).migrateLocalStorageToIndexedDB()).resolves.toBe(true);
+    await expect(ids(await reloadPage(), 'clients')).resolves.toEqual(['CL-000001']);
+  });
+
   it.each(['yes', 'TRUE', '', '{"done":true}'])(
     'a damaged migration flag (%j) counts as done: deleted records do not come back',
     async (flag) => {

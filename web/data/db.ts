@@ -228,6 +228,13 @@ async function runMigration(): Promise<boolean> {
       return false;
     }
     const db = await openDatabase();
+    // Without the flag the database's own mark still tells a copy made on an earlier start
+    // (a full storage refuses the flag): copying again would bring back old values over
+    // every record changed or deleted since.
+    if (await migrationMarked(db)) {
+      rememberMigrated();
+      return false;
+    }
 
     for (const [key, storeName] of LEGACY_COLLECTIONS) {
       try {
@@ -246,11 +253,49 @@ async function runMigration(): Promise<boolean> {
     await migrateList(db, LS_KEYS.legacySavedFilters, CONFIG_KEYS.savedFilters);
     await migrateList(db, LS_KEYS.legacyLedHistory, CONFIG_KEYS.ledHistory);
 
-    window.localStorage.setItem(LS_KEYS.indexedDbMigrated, 'true');
+    await markMigrated(db);
     return true;
   } catch (error) {
     console.error('❌ Error en migración:', error);
     return false;
+  }
+}
+
+const FLAG_REFUSED = '⚠️ No se pudo guardar la marca de migración en localStorage; vale la de la base de datos:';
+
+async function migrationMarked(db: IDBDatabase): Promise<boolean> {
+  const mark = await readTransaction(db, CONFIG_STORE, (store) => store.get(CONFIG_KEYS.migrationDone));
+  return mark !== undefined;
+}
+
+/**
+ * Marks the migration done in the database and in localStorage. Either mark is enough; only
+ * when both are refused does it throw, and the next start copies again.
+ */
+async function markMigrated(db: IDBDatabase): Promise<void> {
+  let marked = false;
+  try {
+    await writeTransaction(db, CONFIG_STORE, (store) => {
+      store.put(true, CONFIG_KEYS.migrationDone);
+    });
+    marked = true;
+  } catch (error) {
+    console.warn('⚠️ No se pudo guardar la marca de migración en la base de datos:', error);
+  }
+  try {
+    window.localStorage.setItem(LS_KEYS.indexedDbMigrated, 'true');
+  } catch (error) {
+    if (!marked) throw error;
+    console.warn(FLAG_REFUSED, error);
+  }
+}
+
+/** Writes the localStorage flag again, so later starts need not open the database to know. */
+function rememberMigrated(): void {
+  try {
+    window.localStorage.setItem(LS_KEYS.indexedDbMigrated, 'true');
+  } catch (error) {
+    console.warn(FLAG_REFUSED, error);
   }
 }
 

@@ -14,6 +14,8 @@ export const ALL_STORES: readonly StoreName[] = [...COLLECTION_STORES, CONFIG_ST
 export const CONFIG_KEYS = {
   savedFilters: 'saved_filters',
   ledHistory: 'led_history',
+  /** The migration's own done-mark, kept beside the localStorage flag (which a full storage can refuse). */
+  migrationDone: 'indexeddb_migrated',
 } as const;
 
 export const LS_KEYS = {
@@ -63,6 +65,7 @@ export const STORAGE_CATALOG: readonly StorageEntry[] = [
   { where: 'indexeddb-store', key: 'quotes', backup: false, reset: false },
   { where: 'indexeddb-config', key: CONFIG_KEYS.savedFilters, backup: false, reset: false },
   { where: 'indexeddb-config', key: CONFIG_KEYS.ledHistory, backup: false, reset: false },
+  { where: 'indexeddb-config', key: CONFIG_KEYS.migrationDone, backup: false, reset: false },
   { where: 'localStorage', key: LS_KEYS.language, backup: false, reset: false },
   { where: 'localStorage', key: LS_KEYS.welcomeCompleted, backup: true, reset: true },
   { where: 'localStorage', key: LS_KEYS.onboardingCompleted, backup: true, reset: true },

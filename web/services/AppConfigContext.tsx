@@ -35,6 +35,8 @@ const AppConfigContext = createContext<AppConfigContextValue | null>(null);
 
 interface InitialConfig {
   config: AppConfig;
+  /** The stored text at start (null when absent). */
+  raw: string | null;
   /** false when an unreadable stored text could not be kept aside: it is not overwritten at start. */
   writable: boolean;
 }
@@ -42,7 +44,7 @@ interface InitialConfig {
 function readConfig(): InitialConfig {
   const raw = safeGetItem(LS_KEYS.appConfig);
   const writable = !isDamagedAppConfig(raw) || keepDamagedValue(LS_KEYS.appConfig, raw!);
-  return { config: parseStoredAppConfig(raw), writable };
+  return { config: parseStoredAppConfig(raw), raw, writable };
 }
 
 export function AppConfigProvider({ children }: { children: ReactNode }) {
@@ -52,8 +54,10 @@ export function AppConfigProvider({ children }: { children: ReactNode }) {
   // chain on the latest value rather than on the last render.
   const latest = useRef(config);
 
+  // The start's own write is made only when storage does not hold that text already, and a
+  // full storage refusing it is not announced: the user changed nothing.
   useEffect(() => {
-    if (initial.writable) saveAppConfig(latest.current);
+    if (initial.writable && initial.raw !== JSON.stringify(latest.current)) saveAppConfig(latest.current, false);
     removeOrphanKeys();
   }, [initial]);
 

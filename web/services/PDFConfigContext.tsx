@@ -1,7 +1,6 @@
 import { createContext, useCallback, useContext, useEffect, useMemo, useRef, useState, type ReactNode } from 'react';
 import { LS_KEYS } from '../data/storageKeys';
 import { keepDamagedValue } from './storedRecord';
-import { announceStorageFull, isStorageFullError } from '../common/safeStorage';
 import {
   DEFAULT_PDF_CONFIG,
   mergePdfConfig,
@@ -19,6 +18,12 @@ export interface PDFConfigContextValue {
   config: PdfConfig;
   updateConfig: (patch: PdfConfigPatch) => void;
   resetConfig: () => void;
+  /**
+   * Makes sure storage holds the settings in force, writing them only when it does not;
+   * true when it holds them. A change that could not be written is kept in memory and is
+   * not announced on its own: the editor reports it when the user saves.
+   */
+  saveConfig: () => boolean;
   /** A shallow copy the PDF generator may extend without touching the settings. */
   getConfigForPDF: () => PdfConfig;
   getSignature: (id: string) => unknown;
@@ -31,6 +36,8 @@ const PDFConfigContext = createContext<PDFConfigContextValue | null>(null);
 
 interface InitialConfig {
   config: PdfConfig;
+  /** The text under the key at start (null when absent). */
+  raw: string | null;
   /** false when storage itself could not be read: then nothing is written until a change. */
   readable: boolean;
 }
@@ -41,24 +48,16 @@ function loadConfig(): InitialConfig {
     raw = window.localStorage.getItem(LS_KEYS.pdfConfig);
   } catch (error) {
     console.error('Error al cargar configuración de PDF:', error);
-    return { config: { ...DEFAULT_PDF_CONFIG }, readable: false };
+    return { config: { ...DEFAULT_PDF_CONFIG }, raw: null, readable: false };
   }
   const loaded = parseStoredPdfConfig(raw);
   if (loaded.error) {
     console.error('Error al cargar configuración de PDF:', loaded.error);
-    if (raw !== null && !keepDamagedValue(LS_KEYS.pdfConfig, raw)) return { config: loaded.config, readable: false };
+    if (raw !== null && !keepDamagedValue(LS_KEYS.pdfConfig, raw)) {
+      return { config: loaded.config, raw, readable: false };
+    }
   }
-  return { config: loaded.config, readable: true };
-}
-
-function writeConfig(config: PdfConfig): void {
-  const json = JSON.stringify(config);
-  try {
-    window.localStorage.setItem(LS_KEYS.pdfConfig, json);
-  } catch (error) {
-    console.error('Error al guardar configuración de PDF:', error);
-    if (isStorageFullError(error)) announceStorageFull(LS_KEYS.pdfConfig, json.length);
-  }
+  return { config: loaded.config, raw, readable: true };
 }
 
 export function PDFConfigProvider({ children }: { children: ReactNode }) {
@@ -66,23 +65,44 @@ export function PDFConfigProvider({ children }: { children: ReactNode }) {
   const [config, setConfig] = useState<PdfConfig>(initial.config);
   // Merges chain on the latest settings, so several updates in one action all count.
   const latest = useRef(config);
+  // The text storage holds under the key, as far as this page knows: a write of that same
+  // text is not made (with a full storage it would only fail).
+  const storedText = useRef(initial.raw);
+
+  /** Writes the whole record unless storage already holds that text; true when it does. */
+  const write = useCallback((next: PdfConfig): boolean => {
+    const json = JSON.stringify(next);
+    if (json === storedText.current) return true;
+    try {
+      window.localStorage.setItem(LS_KEYS.pdfConfig, json);
+      storedText.current = json;
+      return true;
+    } catch (error) {
+      console.error('Error al guardar configuración de PDF:', error);
+      return false;
+    }
+  }, []);
 
   useEffect(() => {
-    if (initial.readable) writeConfig(latest.current);
-  }, [initial]);
+    if (initial.readable) write(latest.current);
+  }, [initial, write]);
 
-  const updateConfig = useCallback((patch: PdfConfigPatch) => {
-    const next = mergePdfConfig(latest.current, patch);
-    if (next === latest.current) return;
-    latest.current = next;
-    setConfig(next);
-    writeConfig(next);
-  }, []);
+  const updateConfig = useCallback(
+    (patch: PdfConfigPatch) => {
+      const next = mergePdfConfig(latest.current, patch);
+      if (next === latest.current) return;
+      latest.current = next;
+      setConfig(next);
+      write(next);
+    },
+    [write],
+  );
 
   const resetConfig = useCallback(() => {
     const changed = !samePdfConfig(latest.current, DEFAULT_PDF_CONFIG);
     try {
       window.localStorage.removeItem(LS_KEYS.pdfConfig);
+      storedText.current = null;
     } catch (error) {
       console.error('Error al guardar configuración de PDF:', error);
     }
@@ -90,8 +110,15 @@ export function PDFConfigProvider({ children }: { children: ReactNode }) {
     const next = { ...DEFAULT_PDF_CONFIG };
     latest.current = next;
     setConfig(next);
-    writeConfig(next);
-  }, []);
+    write(next);
+  }, [write]);
+
+  const saveConfig = useCallback((): boolean => {
+    // Held already when what storage holds loads as the settings in force.
+    const held = parseStoredPdfConfig(storedText.current);
+    if (!held.error && samePdfConfig(held.config, latest.current)) return true;
+    return write(latest.current);
+  }, [write]);
 
   const getConfigForPDF = useCallback(() => ({ ...latest.current }), []);
 
@@ -113,8 +140,17 @@ export function PDFConfigProvider({ children }: { children: ReactNode }) {
   }, []);
 
   const value = useMemo<PDFConfigContextValue>(
-    () => ({ config, updateConfig, resetConfig, getConfigForPDF, getSignature, saveSignature, clearSignature }),
-    [config, updateConfig, resetConfig, getConfigForPDF, getSignature, saveSignature, clearSignature],
+    () => ({
+      config,
+      updateConfig,
+      resetConfig,
+      saveConfig,
+      getConfigForPDF,
+      getSignature,
+      saveSignature,
+      clearSignature,
+    }),
+    [config, updateConfig, resetConfig, saveConfig, getConfigForPDF, getSignature, saveSignature, clearSignature],
   );
 
   return <PDFConfigContext.Provider value={value}>{children}</PDFConfigContext.Provider>;

@@ -1,6 +1,6 @@
 import { createContext, useContext, useEffect, type ReactNode } from 'react';
 import { LS_KEYS } from '../data/storageKeys';
-import { safeSetItem } from '../common/safeStorage';
+import { safeGetItem, safeSetItem } from '../common/safeStorage';
 
 export type Theme = 'dark';
 
@@ -47,7 +47,8 @@ const ThemeContext = createContext<ThemeContextValue | null>(null);
 
 export function ThemeProvider({ children }: { children: ReactNode }) {
   useEffect(() => {
-    safeSetItem(LS_KEYS.theme, 'dark');
+    // Only records the appearance: written when missing, and a refusal is not announced.
+    if (safeGetItem(LS_KEYS.theme) !== 'dark') safeSetItem(LS_KEYS.theme, 'dark', false);
     const root = document.documentElement;
     root.classList.add('dark');
     root.classList.remove('light');

@@ -87,10 +87,10 @@ export function parseStoredAppConfig(raw: string | null): AppConfig {
 }
 
 /**
- * Writes the configuration. A full storage is logged and announced with
- * `corvantis:storage-full`. Returns true when the value was stored.
+ * Writes the configuration. A full storage is logged and, unless `announce` is false,
+ * announced with `corvantis:storage-full`. Returns true when the value was stored.
  */
-export function saveAppConfig(config: AppConfig): boolean {
+export function saveAppConfig(config: AppConfig, announce = true): boolean {
   const json = JSON.stringify(config);
   try {
     window.localStorage.setItem(LS_KEYS.appConfig, json);
@@ -98,7 +98,7 @@ export function saveAppConfig(config: AppConfig): boolean {
   } catch (error) {
     if (isStorageFullError(error)) {
       console.error('❌ localStorage lleno. No se pudo guardar la config.');
-      announceStorageFull(LS_KEYS.appConfig, json.length);
+      if (announce) announceStorageFull(LS_KEYS.appConfig, json.length);
     } else {
       console.error('❌ Error guardando config:', error);
     }

@@ -399,6 +399,8 @@ export const en: TranslationTable = {
       templateApplied: 'Template applied',
       applied: 'applied',
       saveSuccess: 'Settings saved successfully',
+      saveError:
+        'Could not save the settings; the changes are still pending. If the storage is full, free space by deleting documents permanently in Trash and save again.',
       pendingChanges: 'Pending changes',
       resetTooltip: 'Restore default settings',
       closeWithoutSaving: 'Close without saving',
@@ -1119,7 +1121,7 @@ export const en: TranslationTable = {
   pdfNotification: {
     archiveFullTitle: 'PDF storage full',
     archiveFullDesc:
-      'The document was generated but does not fit in Saved PDFs. Download it now. To make room, delete old documents in Saved PDFs.',
+      'The document was generated but does not fit in Saved PDFs. Download it now. To make room, move old documents to the trash and then delete them permanently in Trash: only that frees space.',
     download: 'Download',
     close: 'Close',
   },
@@ -1252,7 +1254,7 @@ export const en: TranslationTable = {
   },
   common: {
     storageFull:
-      'Could not save: the storage is full. The change only lasts until the app is closed; free space by deleting documents in Saved PDFs.',
+      'Could not save: the storage is full. The change only lasts until the app is closed; to free space, delete documents permanently in Trash (move them there from Saved PDFs).',
     yes: 'Yes',
     no: 'No',
     confirm: 'Confirm',

@@ -399,6 +399,8 @@ export const es = {
       templateApplied: 'Plantilla aplicada',
       applied: 'aplicada',
       saveSuccess: 'Configuración guardada correctamente',
+      saveError:
+        'No se pudo guardar la configuración; los cambios siguen pendientes. Si el almacenamiento está lleno, libera espacio eliminando documentos permanentemente en Papelera y vuelve a guardar.',
       pendingChanges: 'Cambios pendientes',
       resetTooltip: 'Restaurar configuración predeterminada',
       closeWithoutSaving: 'Cerrar sin guardar',
@@ -1121,7 +1123,7 @@ export const es = {
   pdfNotification: {
     archiveFullTitle: 'Almacenamiento de PDFs lleno',
     archiveFullDesc:
-      'El documento se generó, pero no cabe en PDFs Guardados. Descárgalo ahora. Para hacer sitio, elimina documentos antiguos en PDFs Guardados.',
+      'El documento se generó, pero no cabe en PDFs Guardados. Descárgalo ahora. Para hacer sitio, mueve documentos antiguos a la papelera y luego elimínalos permanentemente en Papelera: solo así se libera espacio.',
     download: 'Descargar',
     close: 'Cerrar',
   },
@@ -1254,7 +1256,7 @@ export const es = {
   },
   common: {
     storageFull:
-      'No se pudo guardar: el almacenamiento está lleno. El cambio solo dura hasta cerrar la aplicación; libera espacio eliminando documentos en PDFs Guardados.',
+      'No se pudo guardar: el almacenamiento está lleno. El cambio solo dura hasta cerrar la aplicación; para liberar espacio, elimina documentos permanentemente en Papelera (muévelos allí desde PDFs Guardados).',
     yes: 'Sí',
     no: 'No',
     confirm: 'Confirmar',

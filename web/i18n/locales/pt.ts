@@ -400,6 +400,8 @@ export const pt: TranslationTable = {
       templateApplied: 'Modelo aplicado',
       applied: 'aplicado',
       saveSuccess: 'Configurações salvas com sucesso',
+      saveError:
+        'Não foi possível salvar as configurações; as alterações continuam pendentes. Se o armazenamento estiver cheio, libere espaço excluindo documentos permanentemente na Lixeira e salve novamente.',
       pendingChanges: 'Alterações pendentes',
       resetTooltip: 'Restaurar configurações padrão',
       closeWithoutSaving: 'Fechar sem salvar',
@@ -1123,7 +1125,7 @@ export const pt: TranslationTable = {
   pdfNotification: {
     archiveFullTitle: 'Armazenamento de PDFs cheio',
     archiveFullDesc:
-      'O documento foi gerado, mas não cabe em PDFs Salvos. Baixe-o agora. Para liberar espaço, exclua documentos antigos em PDFs Salvos.',
+      'O documento foi gerado, mas não cabe em PDFs Salvos. Baixe-o agora. Para liberar espaço, mova documentos antigos para a lixeira e depois exclua-os permanentemente na Lixeira: só assim o espaço é liberado.',
     download: 'Baixar',
     close: 'Fechar',
   },
@@ -1256,7 +1258,7 @@ export const pt: TranslationTable = {
   },
   common: {
     storageFull:
-      'Não foi possível salvar: o armazenamento está cheio. A alteração só vale até fechar o aplicativo; libere espaço excluindo documentos em PDFs Salvos.',
+      'Não foi possível salvar: o armazenamento está cheio. A alteração só vale até fechar o aplicativo; para liberar espaço, exclua documentos permanentemente na Lixeira (mova-os para lá a partir de PDFs Salvos).',
     yes: 'Sim',
     no: 'Não',
     confirm: 'Confirmar',

@@ -2,6 +2,7 @@ import { act, fireEvent, render, screen } from '@testing-library/react';
 import { LanguageProvider } from '../../i18n/LanguageContext';
 import { PDFConfigProvider, usePDFConfig } from '../../services/PDFConfigContext';
 import { SimpleToastProvider } from '../../services/SimpleToast';
+import { StorageErrorNotice } from '../../services/StorageErrorNotice';
 import { DEFAULT_PDF_CONFIG, type PdfConfig } from '../../services/pdfConfigRules';
 import { LS_KEYS } from '../../data/storageKeys';
 import { PdfConfigEditor } from './PdfConfigEditor';
@@ -16,6 +17,7 @@ function renderEditor(onClose = vi.fn()) {
   const view = render(
     <LanguageProvider>
       <SimpleToastProvider>
+        <StorageErrorNotice />
         <PDFConfigProvider>
           <Spy />
           <PdfConfigEditor onClose={onClose} />
@@ -37,7 +39,22 @@ beforeEach(() => {
   localStorage.setItem(LS_KEYS.language, 'es');
   vi.useFakeTimers();
 });
-afterEach(() => vi.useRealTimers());
+afterEach(() => {
+  vi.useRealTimers();
+  vi.restoreAllMocks();
+});
+
+/** From now on the storage is full: it refuses every write that needs more room. The spy counts the writes. */
+function fillStorage() {
+  vi.spyOn(console, 'error').mockImplementation(() => undefined);
+  const setItem = Storage.prototype.setItem;
+  return vi.spyOn(Storage.prototype, 'setItem').mockImplementation(function (this: Storage, key, value) {
+    const old = this.getItem(key);
+    if (old === null || value.length > old.length) throw new DOMException('full', 'QuotaExceededError');
+    setItem.call(this, key, value);
+  });
+}
+const toasts = () => screen.queryAllByRole('status').map((toast) => toast.textContent);
 
 describe('PDF appearance editor', () => {
   it('typing without a pause is one step: Ctrl+Z in the field restores the text from before typing', () => {
@@ -147,5 +164,38 @@ describe('PDF appearance editor', () => {
     type('otro');
     fireEvent.click(screen.getByRole('button', { name: 'Cuatro' }));
     expect(live.footerText).toBe('cuarto');
+  });
+
+  describe('with the storage full', () => {
+    beforeEach(() => {
+      localStorage.setItem(LS_KEYS.pdfConfig, JSON.stringify(DEFAULT_PDF_CONFIG));
+    });
+
+    it('opening and saving with nothing changed neither writes nor warns', () => {
+      const writes = fillStorage();
+      const { onClose } = renderEditor();
+      fireEvent.click(screen.getByRole('button', { name: 'Guardar Configuración' }));
+      expect(writes.mock.calls.filter(([key]) => key !== LS_KEYS.language)).toEqual([]);
+      expect(toasts()).toEqual(['✅ Configuración guardada correctamente']);
+      expect(onClose).toHaveBeenCalledTimes(1);
+    });
+
+    it('typing warns nothing; saving says once that nothing was stored and keeps the editor open', () => {
+      fillStorage();
+      const { onClose } = renderEditor();
+      for (const text of ['N', 'No', 'Nuevo pie']) type(text);
+      expect(toasts()).toEqual([]);
+      fireEvent.click(screen.getByRole('button', { name: 'Guardar Configuración' }));
+      expect(toasts()).toEqual([expect.stringMatching(/^❌ No se pudo guardar la configuración; los cambios siguen/)]);
+      expect(onClose).not.toHaveBeenCalled();
+      expect(screen.getByTestId('pdf-pending')).toBeInTheDocument();
+      expect(JSON.parse(localStorage.getItem(LS_KEYS.pdfConfig)!).footerText).toBe('');
+
+      // With room again, saving stores the change and closes.
+      vi.mocked(Storage.prototype.setItem).mockRestore();
+      fireEvent.click(screen.getByRole('button', { name: 'Guardar Configuración' }));
+      expect(onClose).toHaveBeenCalledTimes(1);
+      expect(JSON.parse(localStorage.getItem(LS_KEYS.pdfConfig)!).footerText).toBe('Nuevo pie');
+    });
   });
 });

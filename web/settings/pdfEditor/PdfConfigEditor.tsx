@@ -2,8 +2,6 @@ import { useEffect, useRef, useState } from 'react';
 import { Download, FileText, Redo2, RotateCcw, Undo2, Upload, X } from 'lucide-react';
 import { useLanguage } from '../../i18n/LanguageContext';
 import { useSimpleToast } from '../../services/SimpleToast';
-import { safeSetItem } from '../../common/safeStorage';
-import { LS_KEYS } from '../../data/storageKeys';
 import { readFileText } from '../../common/readFileText';
 import { assertLanded, downloadText, withLandedFile } from '../../common/download';
 import { isInTopLayer } from '../../common/dialogLayers';
@@ -30,20 +28,11 @@ export function PdfConfigEditor({ onClose }: { onClose?: () => void }) {
   const { t } = useLanguage();
   const { showToast } = useSimpleToast();
   const editor = usePdfConfigEditor(onClose);
-  const { config, presets, setPresets } = editor;
+  const { config, presets } = editor;
   const [previewShown, setPreviewShown] = useState(true);
   const [resetOpen, setResetOpen] = useState(false);
   const importInput = useRef<HTMLInputElement>(null);
   const root = useRef<HTMLDivElement>(null);
-
-  // The whole list is written once on opening and after every change of it; a list the
-  // full storage refused is announced (the presets stay for this session), except after a
-  // save, which says so itself.
-  const savedByHand = useRef(false);
-  useEffect(() => {
-    safeSetItem(LS_KEYS.pdfPresets, JSON.stringify(presets), !savedByHand.current);
-    savedByHand.current = false;
-  }, [presets]);
 
   const keys = useRef({ editor, resetOpen, onClose });
   keys.current = { editor, resetOpen, onClose };
@@ -97,8 +86,8 @@ export function PdfConfigEditor({ onClose }: { onClose?: () => void }) {
     if (!file) return;
     try {
       const parsed = parsePdfConfigImport(await readFileText(file), new Date());
-      editor.mergeImported(parsed.config, parsed.presets);
-      showToast(`✅ ${t('settings.pdf.imported')}`, 'success');
+      if (editor.mergeImported(parsed.config, parsed.presets)) showToast(`✅ ${t('settings.pdf.imported')}`, 'success');
+      else showToast(`❌ ${t('common.storageFull')}`, 'error');
     } catch (error) {
       console.error('Error importando:', error);
       showToast(`❌ ${t('settings.pdf.importError')}`, 'error');
@@ -225,14 +214,14 @@ export function PdfConfigEditor({ onClose }: { onClose?: () => void }) {
           presets={presets}
           onApply={editor.applyPreset}
           onDelete={(id) => {
-            setPresets((list) => list.filter((p) => p.id !== id));
-            showToast(`🗑️ ${t('settings.pdf.presetDeleted')}`, 'info');
+            if (editor.changePresets(presets.filter((p) => p.id !== id))) {
+              showToast(`🗑️ ${t('settings.pdf.presetDeleted')}`, 'info');
+            } else {
+              showToast(`❌ ${t('common.storageFull')}`, 'error');
+            }
           }}
           onSaveCurrent={(name) => {
-            const next = [...presets, savedPreset(name, config, new Date())];
-            savedByHand.current = true;
-            setPresets(next);
-            if (safeSetItem(LS_KEYS.pdfPresets, JSON.stringify(next), false)) {
+            if (editor.changePresets([...presets, savedPreset(name, config, new Date())])) {
               showToast(`✅ Preset "${name}" ${t('settings.pdf.presetSaved')}`, 'success');
             } else {
               showToast(`❌ Preset "${name}": ${t('common.storageFull')}`, 'error');

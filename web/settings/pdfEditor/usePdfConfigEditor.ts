@@ -18,14 +18,41 @@ import {
 
 /** The editor's state over the PDF settings: every change goes to the settings at once. */
 export function usePdfConfigEditor(onClose?: () => void) {
-  const { config, updateConfig, resetConfig } = usePDFConfig();
+  const { config, updateConfig, resetConfig, saveConfig } = usePDFConfig();
   const { showToast } = useSimpleToast();
   const { t } = useLanguage();
   const starting = useRef<PdfConfig>(config);
   const [pending, setPending] = useState(false);
   const [activeTemplate, setActiveTemplate] = useState<PdfTemplate | null>(null);
-  const [presets, setPresets] = useState<PdfPreset[]>(() => parseStoredPresets(safeGetItem(LS_KEYS.pdfPresets)));
+  const [opening] = useState(() => {
+    const raw = safeGetItem(LS_KEYS.pdfPresets);
+    return { raw, presets: parseStoredPresets(raw) };
+  });
+  const [presets, setPresets] = useState<PdfPreset[]>(opening.presets);
   const [history, setHistory] = useState<PdfHistory>(() => startHistory(config));
+
+  // The preset list as storage holds it. Opening writes nothing, and a list equal to it is
+  // not written again: with a full storage such a write could only fail. A missing or
+  // unreadable list is replaced by the first change.
+  const storedPresets = useRef(opening.raw);
+  const writePresets = useCallback((list: PdfPreset[]): boolean => {
+    const text = JSON.stringify(list);
+    if (text === storedPresets.current) return true;
+    try {
+      window.localStorage.setItem(LS_KEYS.pdfPresets, text);
+      storedPresets.current = text;
+      return true;
+    } catch (error) {
+      console.error('Error guardando presets:', error);
+      return false;
+    }
+  }, []);
+
+  /** Shows `list` and stores it; false when storage refused it (the list stays shown). */
+  const changePresets = (list: PdfPreset[]): boolean => {
+    setPresets(list);
+    return writePresets(list);
+  };
 
   // The latest values for timers and the window's key handler.
   const latest = useRef({ config, history });
@@ -89,12 +116,13 @@ export function usePdfConfigEditor(onClose?: () => void) {
     showToast(`✅ Preset "${preset.name}" ${t('settings.pdf.applied')}`, 'success');
   };
 
-  const mergeImported = (patch: PdfConfigPatch | null, imported: PdfPreset[]) => {
+  /** false when the imported presets could not be stored. */
+  const mergeImported = (patch: PdfConfigPatch | null, imported: PdfPreset[]): boolean => {
     if (patch) {
       updateConfig(patch);
       setPending(true);
     }
-    if (imported.length > 0) setPresets((list) => [...list, ...imported]);
+    return imported.length === 0 || changePresets([...presets, ...imported]);
   };
 
   const reset = () => {
@@ -106,6 +134,11 @@ export function usePdfConfigEditor(onClose?: () => void) {
   };
 
   const save = () => {
+    // Changes are written as they are made; one the storage refused is still only in memory.
+    if (!saveConfig()) {
+      showToast(`❌ ${t('settings.pdf.saveError')}`, 'error');
+      return;
+    }
     saved.current = true;
     setPending(false);
     showToast(`✅ ${t('settings.pdf.saveSuccess')}`, 'success');
@@ -133,7 +166,7 @@ export function usePdfConfigEditor(onClose?: () => void) {
     pending,
     activeTemplate,
     presets,
-    setPresets,
+    changePresets,
     // A change still settling counts as a step to undo.
     canUndo: canUndo(history) || JSON.stringify(config) !== JSON.stringify(history.records[history.index]),
     canRedo: canRedo(history),
