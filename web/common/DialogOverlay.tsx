@@ -39,6 +39,10 @@ export function DialogOverlay({
   return (
     <div
       className={`fixed inset-0 bg-black/70 flex items-center justify-center p-4 ${className}`}
+      // Dialogs are rendered inside the screens' stacks (space-y-*), which give every child but
+      // the last a bottom margin: a second dialog rendered after this one would then lift its
+      // bottom edge and shrink it. A full-window overlay keeps no margin, whatever its siblings.
+      style={{ margin: 0 }}
       role="dialog"
       aria-modal="true"
       data-testid={testId}

@@ -97,6 +97,23 @@ function ItemActions({ item, t, onEdit, onDelete }: ItemViewProps) {
 
 const cell = 'overflow-hidden px-2 py-3 align-top @4xl:px-3';
 
+/**
+ * "Label: n" in a narrow cell: the label gives way to an ellipsis, leaving room for ": " and
+ * the number (a digit and ": " are each about 1ch wide), which always shows. Inline, so the line
+ * still reads as one text.
+ */
+function StockLine({ label, count, className }: { label: string; count: number; className: string }) {
+  const number = String(count);
+  return (
+    <div className={`overflow-hidden whitespace-nowrap text-xs ${className}`} title={`${label}: ${number}`}>
+      <span className="inline-block truncate align-top" style={{ maxWidth: `calc(100% - ${number.length + 1.5}ch)` }}>
+        {label}
+      </span>
+      : {number}
+    </div>
+  );
+}
+
 const TableRow = memo(function TableRow(props: ItemViewProps) {
   const { item, t } = props;
   const notes = fieldText(item, 'notes');
@@ -105,10 +122,14 @@ const TableRow = memo(function TableRow(props: ItemViewProps) {
   const category = categoryText(item, t, ' • ');
   const location = fieldText(item, 'location');
   const serial = fieldText(item, 'serialNumber');
+  const quantity = fieldText(item, 'quantity');
+  const id = fieldText(item, 'id');
   return (
     <tr data-testid="inventory-row" className="border-b border-slate-800 hover:bg-slate-800/40">
       <td className={cell}>
-        <div className="truncate font-mono text-sm text-indigo-300">{fieldText(item, 'id')}</div>
+        <div className="truncate font-mono text-sm text-indigo-300" title={id}>
+          {id}
+        </div>
         <div className="truncate text-xs text-slate-500" title={serial}>
           {serial}
         </div>
@@ -129,15 +150,11 @@ const TableRow = memo(function TableRow(props: ItemViewProps) {
         </div>
       </td>
       <td className={`${cell} text-sm`}>
-        <div className="font-semibold text-white">{fieldText(item, 'quantity')}</div>
-        <div className="truncate text-xs text-slate-400">
-          {t('inventory.available')}: {availableUnits(item)}
+        <div className="truncate font-semibold text-white" title={quantity}>
+          {quantity}
         </div>
-        {reserved > 0 && (
-          <div className="truncate text-xs text-blue-300">
-            {t('inventory.rented')}: {reserved}
-          </div>
-        )}
+        <StockLine label={t('inventory.available')} count={availableUnits(item)} className="text-slate-400" />
+        {reserved > 0 && <StockLine label={t('inventory.rented')} count={reserved} className="text-blue-300" />}
       </td>
       <td className={cell}>
         <StatusBadge status={fieldText(item, 'status')} t={t} />
@@ -161,6 +178,8 @@ const ItemCard = memo(function ItemCard(props: ItemViewProps) {
   const available = availableUnits(item);
   const reserved = reservedUnits(item);
   const name = `${fieldText(item, 'brand')} ${fieldText(item, 'model')}`;
+  const category = categoryText(item, t, ' | ');
+  const locationLine = `${t('inventory.location')}: ${fieldText(item, 'location')}`;
   return (
     <div
       data-testid="inventory-card"
@@ -173,13 +192,15 @@ const ItemCard = memo(function ItemCard(props: ItemViewProps) {
       <div className="truncate font-semibold text-white" title={name}>
         {name}
       </div>
-      <div className="truncate text-sm text-slate-400">{categoryText(item, t, ' | ')}</div>
+      <div className="truncate text-sm text-slate-400" title={category}>
+        {category}
+      </div>
       <div className="text-sm text-slate-400">Serie: {fieldText(item, 'serialNumber')}</div>
       <div className="text-sm text-slate-300">
         {t('inventory.quantity')}: {fieldText(item, 'quantity')} ud(s)
       </div>
-      <div className="truncate text-sm text-slate-300" title={fieldText(item, 'location')}>
-        {t('inventory.location')}: {fieldText(item, 'location')}
+      <div className="truncate text-sm text-slate-300" title={locationLine}>
+        {locationLine}
       </div>
       <div className="text-sm">
         <span className="text-slate-400">{t('inventory.availableStock')}: </span>
@@ -228,9 +249,9 @@ export function InventoryTable({ items, t, onEdit, onDelete, resetKey }: ListPro
       <table className="w-full table-fixed text-left">
         <colgroup>
           <col style={{ width: '11%' }} />
-          <col style={{ width: '23%' }} />
+          <col style={{ width: '20%' }} />
           <col style={{ width: '15%' }} />
-          <col style={{ width: '10%' }} />
+          <col style={{ width: '13%' }} />
           <col style={{ width: '14%' }} />
           <col style={{ width: '12%' }} />
           <col style={{ width: '15%' }} />

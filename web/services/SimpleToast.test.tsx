@@ -42,12 +42,28 @@ describe('SimpleToastProvider', () => {
   });
 
   it.each([
-    ['success', 'bg-emerald-500/20 border-emerald-500/30 text-emerald-400', 'lucide-circle-check-big'],
-    ['error', 'bg-red-500/20 border-red-500/30 text-red-400', 'lucide-circle-x'],
-    ['warning', 'bg-amber-500/20 border-amber-500/30 text-amber-400', 'lucide-circle-alert'],
-    ['info', 'bg-blue-500/20 border-blue-500/30 text-blue-400', 'lucide-circle-alert'],
-    ['anything', 'bg-blue-500/20 border-blue-500/30 text-blue-400', 'lucide-circle-alert'],
-    [undefined, 'bg-emerald-500/20 border-emerald-500/30 text-emerald-400', 'lucide-circle-check-big'],
+    [
+      'success',
+      'bg-slate-950 from-emerald-500/20 to-emerald-500/20 border-emerald-500/30 text-emerald-400',
+      'lucide-circle-check-big',
+    ],
+    ['error', 'bg-slate-950 from-red-500/20 to-red-500/20 border-red-500/30 text-red-400', 'lucide-circle-x'],
+    [
+      'warning',
+      'bg-slate-950 from-amber-500/20 to-amber-500/20 border-amber-500/30 text-amber-400',
+      'lucide-circle-alert',
+    ],
+    ['info', 'bg-slate-950 from-blue-500/20 to-blue-500/20 border-blue-500/30 text-blue-400', 'lucide-circle-alert'],
+    [
+      'anything',
+      'bg-slate-950 from-blue-500/20 to-blue-500/20 border-blue-500/30 text-blue-400',
+      'lucide-circle-alert',
+    ],
+    [
+      undefined,
+      'bg-slate-950 from-emerald-500/20 to-emerald-500/20 border-emerald-500/30 text-emerald-400',
+      'lucide-circle-check-big',
+    ],
   ])('type %s gets its classes and icon', (type, classes, icon) => {
     act(() => show('mensaje', type as ToastType | undefined));
     const toast = screen.getByRole('status');

@@ -34,20 +34,31 @@ interface ToastStyle {
   icon: string;
 }
 
+// The window draws no backdrop blur, so a translucent toast would let the text under it show
+// through its message. Each toast is opaque: the page's background with its colour laid over
+// at 20 %, the look it had over the page, whatever lies under it now.
 const INFO_STYLE: ToastStyle = {
-  box: 'bg-blue-500/20 border-blue-500/30 text-blue-400',
+  box: 'bg-slate-950 bg-gradient-to-r from-blue-500/20 to-blue-500/20 border-blue-500/30 text-blue-400',
   Icon: CircleAlert,
   icon: 'text-blue-400',
 };
 
 const TOAST_STYLES: Readonly<Record<string, ToastStyle>> = {
   success: {
-    box: 'bg-emerald-500/20 border-emerald-500/30 text-emerald-400',
+    box: 'bg-slate-950 bg-gradient-to-r from-emerald-500/20 to-emerald-500/20 border-emerald-500/30 text-emerald-400',
     Icon: CircleCheckBig,
     icon: 'text-emerald-400',
   },
-  error: { box: 'bg-red-500/20 border-red-500/30 text-red-400', Icon: CircleX, icon: 'text-red-400' },
-  warning: { box: 'bg-amber-500/20 border-amber-500/30 text-amber-400', Icon: CircleAlert, icon: 'text-amber-400' },
+  error: {
+    box: 'bg-slate-950 bg-gradient-to-r from-red-500/20 to-red-500/20 border-red-500/30 text-red-400',
+    Icon: CircleX,
+    icon: 'text-red-400',
+  },
+  warning: {
+    box: 'bg-slate-950 bg-gradient-to-r from-amber-500/20 to-amber-500/20 border-amber-500/30 text-amber-400',
+    Icon: CircleAlert,
+    icon: 'text-amber-400',
+  },
   info: INFO_STYLE,
 };
 
@@ -68,7 +79,7 @@ function ToastItem({ toast, onClose }: { toast: Toast; onClose: (id: string) => 
     <div
       role="status"
       data-toast-type={toast.type}
-      className={`pointer-events-auto flex items-center gap-3 w-full max-w-md px-4 py-3 rounded-xl border backdrop-blur-md shadow-2xl shadow-black/50 transition-[translate,opacity] duration-300 ease-out starting:translate-x-full starting:opacity-0 ${style.box}`}
+      className={`pointer-events-auto flex items-center gap-3 w-full max-w-md px-4 py-3 rounded-xl border shadow-2xl shadow-black/50 transition-[translate,opacity] duration-300 ease-out starting:translate-x-full starting:opacity-0 ${style.box}`}
     >
       <Icon className={`w-5 h-5 shrink-0 ${style.icon}`} aria-hidden="true" />
       <p className="min-w-0 flex-1 text-sm font-medium wrap-anywhere whitespace-pre-line">{toast.message}</p>

@@ -139,7 +139,7 @@ export function TrashCards({ rows, selection, onToggle, onRestore, onDelete, t, 
               </p>
               <div className="flex min-w-0 items-center gap-2 text-xs text-slate-400">
                 <span className={`shrink-0 rounded px-1.5 py-0.5 ${look.badge}`}>{look.label(t, 'badge')}</span>
-                <span className="truncate">
+                <span className="truncate" title={`${t('trash.deleted')}: ${formatDateTime(row.deletedAt, language)}`}>
                   {t('trash.deleted')}: {formatDateTime(row.deletedAt, language)}
                 </span>
               </div>
@@ -196,7 +196,7 @@ export function TrashTable({
                     title={selected ? 'Deseleccionar' : 'Seleccionar'}
                   />
                 </td>
-                <td className="truncate px-3 py-1 text-white" data-testid="row-name">
+                <td className="truncate px-3 py-1 text-white" data-testid="row-name" title={displayName(row, noName)}>
                   {displayName(row, noName)}
                 </td>
                 <td className="px-3 py-1">
