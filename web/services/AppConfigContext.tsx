@@ -62,15 +62,27 @@ export function AppConfigProvider({ children }: { children: ReactNode }) {
   }, [initial]);
 
   // The desktop host saves downloads in this folder (its Downloads folder while none is set).
-  const downloadPath = asText(config.downloadPath);
-  useEffect(() => setDownloadFolder(downloadPath), [downloadPath]);
+  // A change is named at once, not after the next render, so a download asked for right
+  // after it already lands there.
+  const namedFolder = useRef<string | null>(null);
+  const nameFolder = useCallback((next: AppConfig) => {
+    const folder = asText(next.downloadPath);
+    if (folder === namedFolder.current) return;
+    namedFolder.current = folder;
+    setDownloadFolder(folder);
+  }, []);
+  useEffect(() => nameFolder(latest.current), [nameFolder]);
 
   // A value that cannot be stored still stays in memory for this session.
-  const commit = useCallback((next: AppConfig): boolean => {
-    latest.current = next;
-    setConfig(next);
-    return saveAppConfig(next);
-  }, []);
+  const commit = useCallback(
+    (next: AppConfig): boolean => {
+      latest.current = next;
+      nameFolder(next);
+      setConfig(next);
+      return saveAppConfig(next);
+    },
+    [nameFolder],
+  );
 
   // A change merges into the latest value; a refused one is logged and changes nothing.
   const merge = useCallback(
