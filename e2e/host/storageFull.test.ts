@@ -6,30 +6,9 @@ import { inPage, launchHost, screenshot } from '../support/host';
 import { hostSession } from '../support/hostSession';
 import { pdfHarnessSource } from '../support/pdfHarness';
 import { seedLegacyCollections } from '../support/pageStore';
+import { ORDER_TWELVE_HEADS } from '../support/fixtures';
 
-const ORDERS = [
-  {
-    id: 'ORD-200001',
-    orderNumber: 'ORD-200001',
-    eventName: 'Congreso anual',
-    clientName: 'Municipalidad',
-    client: 'Municipalidad',
-    status: 'Activa',
-    dispatchDate: '2025-03-10',
-    dispatchDateTime: '2025-03-10T08:00',
-    createdAt: '2025-03-01T12:00:00.000Z',
-    itemsCount: 12,
-    items: Array.from({ length: 12 }, (_, i) => ({
-      itemId: `IT-${i}`,
-      brand: 'Chauvet',
-      model: `Rogue R${i + 1}`,
-      serialNumber: `CH-${i}`,
-      category: 'Iluminación',
-      subCategory: 'Cabezas móviles',
-      quantityOut: 1,
-    })),
-  },
-];
+const ORDERS = [ORDER_TWELVE_HEADS];
 
 // Runs inside the host's page: measures how many documents of each kind the page's storage
 // takes, fills it with documents in the archive's own format, then uses the screens as a

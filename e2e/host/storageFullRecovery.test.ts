@@ -10,6 +10,7 @@ import {
   type XDisplay,
 } from '../support/host';
 import { hostSession } from '../support/hostSession';
+import { ORDER_TWELVE_HEADS } from '../support/fixtures';
 
 // What a user meets when the page's localStorage is full, in the real window: restarts
 // after the one-time migration, the PDF appearance editor, and the advice on making room.
@@ -22,28 +23,7 @@ const LEGACY_CLIENTS = [
   { id: 'CL-000002', name: 'Bruno Díaz', email: 'bruno@eventos.gt', phone: '5555-0002', status: 'active' },
 ];
 
-const LEGACY_ORDERS = [
-  {
-    id: 'ORD-200001',
-    orderNumber: 'ORD-200001',
-    eventName: 'Congreso anual',
-    clientName: 'Municipalidad',
-    status: 'Activa',
-    dispatchDate: '2025-03-10',
-    dispatchDateTime: '2025-03-10T08:00',
-    createdAt: '2025-03-01T12:00:00.000Z',
-    itemsCount: 12,
-    items: Array.from({ length: 12 }, (_, i) => ({
-      itemId: `IT-${i}`,
-      brand: 'Chauvet',
-      model: `Rogue R${i + 1}`,
-      serialNumber: `CH-${i}`,
-      category: 'Iluminación',
-      subCategory: 'Cabezas móviles',
-      quantityOut: 1,
-    })),
-  },
-];
+const LEGACY_ORDERS = [ORDER_TWELVE_HEADS];
 
 /** At document start: the first run is done, older collections wait for the migration, then the storage is filled. */
 function firstStart(arg: Names & { clients?: object[]; orders?: object[]; fill: boolean }) {

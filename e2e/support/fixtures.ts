@@ -33,3 +33,26 @@ export const CLIENT_SOL = {
   createdAt: STAMP,
   updatedAt: STAMP,
 };
+
+/** An active order of twelve Chauvet moving heads: its delivery note is a few pages long. */
+export const ORDER_TWELVE_HEADS = {
+  id: 'ORD-200001',
+  orderNumber: 'ORD-200001',
+  eventName: 'Congreso anual',
+  clientName: 'Municipalidad',
+  client: 'Municipalidad',
+  status: 'Activa',
+  dispatchDate: '2025-03-10',
+  dispatchDateTime: '2025-03-10T08:00',
+  createdAt: '2025-03-01T12:00:00.000Z',
+  itemsCount: 12,
+  items: Array.from({ length: 12 }, (_, i) => ({
+    itemId: `IT-${i}`,
+    brand: 'Chauvet',
+    model: `Rogue R${i + 1}`,
+    serialNumber: `CH-${i}`,
+    category: 'Iluminación',
+    subCategory: 'Cabezas móviles',
+    quantityOut: 1,
+  })),
+};
