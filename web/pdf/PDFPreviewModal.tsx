@@ -3,6 +3,7 @@ import { CircleAlert, CircleCheckBig, Download, Eye, Loader2, X } from 'lucide-r
 import { DialogOverlay } from '../common/DialogOverlay';
 import { useLanguage } from '../i18n/LanguageContext';
 import { dataUrlToBytes, downloadPdfBytes, getPdfData } from './pdfArchive';
+import { comesFromFrame, readViewerRequest } from './viewerMessages';
 
 export const PREVIEW_BANNER_MS = 4000;
 
@@ -31,6 +32,7 @@ export function PDFPreviewModal({ isOpen, onClose, pdfId, pdfName }: PDFPreviewM
   const [banner, setBanner] = useState<Banner>(null);
   const [attempt, setAttempt] = useState(0);
   const bannerTimers = useRef<number[]>([]);
+  const frame = useRef<HTMLIFrameElement>(null);
 
   useEffect(() => {
     if (!isOpen) return undefined;
@@ -64,16 +66,18 @@ export function PDFPreviewModal({ isOpen, onClose, pdfId, pdfName }: PDFPreviewM
     bannerTimers.current.push(window.setTimeout(() => setBanner(null), PREVIEW_BANNER_MS));
   }, []);
 
-  const download = async () => {
+  // The stored document, or the bytes the viewer's own save handed over.
+  const download = async (viewerFile: Blob | null = null) => {
     if (!url || downloading) return;
-    const data = getPdfData(pdfId);
-    if (data === null) {
+    const data = viewerFile ? null : getPdfData(pdfId);
+    if (!viewerFile && data === null) {
       show({ type: 'error', message: t('pdfPreview.downloadError') });
       return;
     }
     setDownloading(true);
     try {
-      const outcome = await downloadPdfBytes(dataUrlToBytes(data), pdfName || 'documento.pdf');
+      const bytes = viewerFile ? new Uint8Array(await viewerFile.arrayBuffer()) : dataUrlToBytes(data ?? '');
+      const outcome = await downloadPdfBytes(bytes, pdfName || 'documento.pdf');
       if (outcome === 'cancelled') show({ type: 'info', message: t('pdfPreview.downloadCancelled') });
       else show({ type: 'success', message: t('pdfPreview.downloadSuccess') });
     } catch (downloadError) {
@@ -83,6 +87,27 @@ export function PDFPreviewModal({ isOpen, onClose, pdfId, pdfName }: PDFPreviewM
       setDownloading(false);
     }
   };
+  const latestDownload = useRef(download);
+  useEffect(() => {
+    latestDownload.current = download;
+  });
+
+  // The viewer inside the frame keeps the focus and its own keys: it hands Escape and its
+  // save button to the page, which treats them as its own Escape and download.
+  useEffect(() => {
+    if (!isOpen) return undefined;
+    const onMessage = (event: MessageEvent) => {
+      if (!comesFromFrame(event.source, frame.current?.contentWindow)) return;
+      const request = readViewerRequest(event.data);
+      if (request?.kind === 'escape') {
+        window.dispatchEvent(new KeyboardEvent('keydown', { key: 'Escape', bubbles: true, cancelable: true }));
+      } else if (request?.kind === 'save') {
+        void latestDownload.current(request.file);
+      }
+    };
+    window.addEventListener('message', onMessage);
+    return () => window.removeEventListener('message', onMessage);
+  }, [isOpen]);
 
   if (!isOpen) return null;
 
@@ -140,6 +165,7 @@ export function PDFPreviewModal({ isOpen, onClose, pdfId, pdfName }: PDFPreviewM
           </div>
         ) : url ? (
           <iframe
+            ref={frame}
             src={url}
             title="Vista previa PDF"
             className="h-full w-full rounded-lg border border-slate-700 bg-white"

@@ -86,6 +86,27 @@ void launch_default(GtkWindow* parent, const std::string& uri, DesktopBackend::L
   if (context) g_object_unref(context);
 }
 
+// A dialog answers from inside GTK's own work: the event that answered it (a click, a key)
+// is still being delivered, and a file chooser may have callbacks of its own queued. Torn
+// down there, it is handed that work already gone (GTK criticals), so the answer goes out at
+// once and the dialog only after everything GTK had queued, at low priority.
+void destroy_when_idle(GtkWidget* dialog) {
+  gtk_widget_hide(dialog);
+  g_idle_add_full(
+      G_PRIORITY_LOW,
+      +[](gpointer widget) -> gboolean {
+        gtk_widget_destroy(GTK_WIDGET(widget));
+        return G_SOURCE_REMOVE;
+      },
+      g_object_ref(dialog), g_object_unref);
+}
+
+// The same for a native chooser: `owned` is the caller's reference, dropped when idle.
+void release_when_idle(GtkNativeDialog* owned) {
+  g_idle_add_full(
+      G_PRIORITY_LOW, +[](gpointer) -> gboolean { return G_SOURCE_REMOVE; }, owned, g_object_unref);
+}
+
 class GtkDesktop final : public DesktopBackend {
  public:
   ~GtkDesktop() override { window_.reset(); }
@@ -151,7 +172,7 @@ class GtkDesktop final : public DesktopBackend {
         dialog, "response", [done = std::move(done)](GtkDialog* d, gint response) mutable {
           MessageDone fn = std::move(done);
           done = nullptr;
-          gtk_widget_destroy(GTK_WIDGET(d));  // frees this closure: nothing of it is used below
+          destroy_when_idle(GTK_WIDGET(d));  // the answer goes out now, the dialog later
           if (!fn) return;
           fn(response == GTK_RESPONSE_OK       ? MessageResponse::Primary
              : response == GTK_RESPONSE_NO     ? MessageResponse::No
@@ -241,7 +262,7 @@ class GtkDesktop final : public DesktopBackend {
             webkit_print_operation_print(operation);
             g_object_unref(settings);
           }
-          gtk_widget_destroy(GTK_WIDGET(d));
+          destroy_when_idle(GTK_WIDGET(d));
         });
     gtk_widget_show(dialog);
   }
@@ -317,7 +338,7 @@ class GtkDesktop final : public DesktopBackend {
     g_free(folder_uri);
   }
 
-  // Shows a native chooser without a nested loop; we hold its reference until it answers.
+  // Shows a native chooser without a nested loop; we hold its reference until it has answered.
   static void show_chooser(GtkFileChooserNative* native, PathsDone done) {
     connect_owned<void, GtkNativeDialog*, gint>(
         native, "response", [done = std::move(done)](GtkNativeDialog* dialog, gint response) mutable {
@@ -330,7 +351,7 @@ class GtkDesktop final : public DesktopBackend {
             for (GSList* f = files; f; f = f->next) picked->emplace_back(static_cast<char*>(f->data));
             g_slist_free_full(files, g_free);
           }
-          g_object_unref(dialog);  // frees this closure: nothing of it is used below
+          release_when_idle(dialog);
           if (fn) fn(std::move(picked));
         });
     gtk_native_dialog_show(GTK_NATIVE_DIALOG(native));

@@ -13,6 +13,7 @@
 #include "gtk_signals.h"
 #include "ipc_channel.h"
 #include "page_bytes.h"
+#include "pdf_viewer.h"
 #include "services/download_files.h"
 #include "services/download_reports.h"
 
@@ -131,6 +132,7 @@ void GtkHostWindow::build() {
   allow.push_back(nullptr);
   WebKitUserContentManager* content = webkit_user_content_manager_new();
   for (const auto& script : setup_.scripts) add_script(content, script, allow.data());
+  add_pdf_viewer_content(content, setup_.origins);
   connect_owned<void, WebKitUserContentManager*, WebKitJavascriptResult*>(
       content, (std::string("script-message-received::") + kIpcHandlerName).c_str(),
       [weak](WebKitUserContentManager*, WebKitJavascriptResult* result) {
